@@ -1,0 +1,6 @@
+#include "kern.h"
+
+int max(int a, int b)
+{
+    return a < b ? b : a;
+}
