@@ -10,6 +10,22 @@
 
 using cln::cl_I;
 
+#if defined(__SANITIZE_ADDRESS__)
+// CLN takes a small block at start-up that it never gives back; in a build with
+// AddressSanitizer the leak check would report it at the exit of every program
+// linked with CLN. These hooks of the sanitizer runtime exclude allocations
+// made inside libcln from the report and keep the list of excluded ones quiet;
+// every program and test includes this header, so each executable has them.
+extern "C" inline __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libcln.so\n";
+}
+extern "C" inline __attribute__((used)) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 // Size of a matrix.
 struct dimension {
     int32_t zeilen;
@@ -86,6 +102,22 @@ void symmetrie_vollstaendig_egalitaer(int m, koeffizient** G, dimension dimG,
 void diagonalkopie(cl_I** eckenZ, cl_I** eckenN, const int* symmetrie, int n);
 
 // ---------------------------------------------------------------------------
+// Set-up of the systems shared by the drivers, the reports and talvonn.
+// The inequality matrix U = [g2 rows; g3 rows] of m, freshly allocated (free it
+// with koeffizientenmatrix_freigeben); *dimU receives {Z, n}.
+koeffizient** ungleichungsmatrix(int m, dimension* dimU);
+// The equation system G w = b of one family, freshly allocated: vollstaendig 0
+// egalitarian (b is the divisor list of m), 1 fully egalitarian. *b receives
+// the right sides (free with free), *dimG the size; returns G.
+koeffizient** gleichungssystem(int m, int vollstaendig, koeffizient** b,
+                               dimension* dimG);
+// Keeps only independent equations of G w = b (rank of [G | b] many), in the
+// order linearunabhaengigespalten lists them on the transposed [G | b]; *G and
+// *b are replaced by new arrays and *dimG updated. Does nothing for fewer
+// than two equations.
+void gleichungen_reduzieren(koeffizient*** G, koeffizient** b, dimension* dimG);
+
+// ---------------------------------------------------------------------------
 // Exact simplex family: maximise c.x subject to U x <= 0, G x = b, x >= 0.
 // Column numbers: structural columns 0 .. d.spalten-1, then one slack per row
 // of U. Result codes (Fehlerwert) 0 .. 3.
@@ -102,5 +134,75 @@ int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
                    int32_t* basis, int32_t dimbasis, cl_I* xZ, cl_I* xN,
                    int32_t* schritte, int32_t maxschritte,
                    int32_t stoerspaltenVon, int32_t stoerspaltenBis);
+
+// Work state of one call of the simplex family: the basis split into basic
+// structural columns B1, basic slacks B2, non-basic structural columns N1 and
+// non-basic slacks N2 (the tight rows), and the fraction arrays of the square
+// basis system (equations, then tight rows, over the B1 columns). A basic
+// position p < dimB1 belongs to B1[p], p >= dimB1 to B2[p - dimB1]; a
+// non-basic position e < dimN1 to N1[e], e >= dimN1 to N2[e - dimN1].
+struct simplexarbeit {
+    const char* quelle;  // source file and line of the calling routine,
+    unsigned zeile;      // named by its assertion messages
+    int32_t *B1, *B2, *N1, *N2;
+    int32_t dimB1, dimB2, dimN1, dimN2;
+    cl_I **GB1Z, **GB1N;   // basis system (or its transpose, the dual system)
+    cl_I *bB1Z, *bB1N;     // its right side
+    cl_I *xbZB1, *xbNB1;   // its solution
+    cl_I *xbZB2, *xbNB2;   // slack values, or the B2 part of a representation
+    cl_I *xbZ, *xbN;       // basic values by basic position
+    cl_I *yZ, *yN;         // dual value of every row of U, then of G
+    cl_I *yZB1, *yNB1;     // solution of the dual system
+};
+
+// Assertion that names the routine which set up the work state.
+#define ZUSICHERUNG_ARBEIT(a, bedingung)                                      \
+    ((bedingung) ? (void)0                                                    \
+                 : zusicherung_fehlgeschlagen((a)->quelle, (a)->zeile,        \
+                                              #bedingung))
+
+// Allocates the work arrays (dual values too when mitdualwerten) and splits
+// basis into the four lists; the basis must be valid (asserted).
+void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
+                           const int32_t* basis, int32_t dimbasis,
+                           bool mitdualwerten, const char* quelle,
+                           unsigned zeile);
+void simplexarbeit_freigeben(simplexarbeit* a);
+// Basic values of the current basis into xbZ/xbN.
+void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
+                  koeffizient** G, const koeffizient* b, dimension dimG);
+// Representation of column j (structural or non-basic slack) into
+// xbZB1/xbNB1 and xbZB2/xbNB2.
+void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
+                        koeffizient** G, dimension dimG, int32_t j);
+// Dual values of the current basis for objective c into yZ/yN.
+void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
+               dimension d, koeffizient** G, dimension dimG);
+// z_j = y . (column j of [U; G]) for a structural column j.
+void spaltenpreis(const simplexarbeit* a, koeffizient** U, dimension d,
+                  koeffizient** G, dimension dimG, int32_t j, cl_I* zZ,
+                  cl_I* zN);
+// s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
+void summand_addieren(cl_I* sZ, cl_I* sN, int32_t k, const cl_I& xZ,
+                      const cl_I& xN);
+// Primal ratio test over the basic positions with positive representation
+// entry (only columns in [von, bis) when nurbereich): the leaving position, or
+// -1 when none takes part.
+int32_t quotiententest(const simplexarbeit* a, dimension d, bool nurbereich,
+                       int32_t von, int32_t bis);
+// Exchanges the non-basic column at non-basic position e with the basic
+// column at basic position p.
+void basisaustausch(simplexarbeit* a, int32_t e, int32_t p);
+// Counts one exchange and prints its progress mark.
+void austausch_melden(int32_t* schritte);
+// Writes the basis (B1, then B2) and the structural values of xbZ/xbN back.
+void basis_zurueckschreiben(const simplexarbeit* a, dimension d,
+                            int32_t* basis, cl_I* xZ, cl_I* xN);
+// The primal simplex iterations up to and including the closing line; the
+// result code 0, 1 or 2.
+int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
+                      dimension d, koeffizient** G, const koeffizient* b,
+                      dimension dimG, int32_t* basis, cl_I* xZ, cl_I* xN,
+                      int32_t* schritte, int32_t maxschritte);
 
 #endif

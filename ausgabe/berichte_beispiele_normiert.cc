@@ -1,0 +1,135 @@
+#include "berichte_beispiele.h"
+
+#include <cstdlib>
+
+// An exact entry of the divided example: "Z" when integral, otherwise "Z/N"
+// (plain) or "\frac{Z}{N}" (LaTeX, inside math).
+static void eintrag(const cl_I& Z, const cl_I& N, int latex)
+{
+    if (N == 1)
+        printf("%s", dezimaltext(Z).c_str());
+    else if (latex)
+        printf("\\frac{%s}{%s}", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
+    else
+        printf("%s/%s", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
+}
+
+// The lines of one m. beispiel 0: there is no example to show (files missing,
+// no attaining representative, or a minimum of 0); the example is then empty.
+static void klartext_ausgeben(const beispielsuche* s, int beispiel)
+{
+    const int erste = s->anzahl > 0 ? s->richtungen[0] : 0;
+    printf("Minimum auf %d Richtungen erreichbar.\n", s->anzahl);
+    printf("Richtungen: %d", erste);
+    for (int l = 1; l < s->anzahl; l++) printf("\t%d", s->richtungen[l]);
+    printf("\n");
+    printf("Minimum in Richtung %d: (", erste);
+    if (beispiel)
+        for (int l = 0; l < s->n; l++) {
+            if (l > 0) printf(", ");
+            eintrag(s->Z[l], s->N[l], 0);
+        }
+    printf(")\n");
+    printf("\n");
+}
+
+// One row: m, the minimum, its reciprocal, the example. A value that is not
+// there (no summary; no reciprocal of 0; no example) leaves its cell empty
+// or the example as "()".
+static void latex_ausgeben(const beispielsuche* s, int m, int gelesen,
+                           const zusammenfassung* z, int beispiel)
+{
+    printf("$%d$&", m);
+    if (gelesen) {
+        if (z->N == 1)
+            printf("$%u$", z->Z);
+        else
+            printf("$\\frac{%u}{%u}$", z->Z, z->N);
+    }
+    printf("&");
+    if (gelesen && z->Z != 0 && z->N != 0) {
+        if (z->Z == 1)
+            printf("$%u$", z->N);
+        else
+            printf("$\\frac{%u}{%u}$", z->N, z->Z);
+    }
+    printf("&");
+    if (beispiel) {
+        for (int l = 0; l < s->n; l++) {
+            printf(l == 0 ? "$(" : "$, $");
+            eintrag(s->Z[l], s->N[l], 1);
+        }
+        printf(")$ \\\\ \\hline\n");
+    } else {
+        printf("$()$ \\\\ \\hline\n");
+    }
+}
+
+static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von, int bis,
+                              int latex)
+{
+    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname1 != NULL);
+    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname2 != NULL);
+    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname3 != NULL);
+
+    if (!latex) {
+        printf("%s", ueberschrift);
+        printf("(Das Beispiel ist in die 'kleinste' erreichbare Richtung gefunden worden.)\n");
+        printf("(Der Normalisator ist das Minimum.)\n");
+        printf("\n");
+    }
+
+    for (int64_t lauf = von; lauf <= bis; lauf++) {
+        const int m = (int)lauf;
+        if (m % 6 == 0) continue;
+        beispielsuche s;
+        beispielsuche_anlegen(&s, m);
+
+        if (!latex) printf("m = %d\n", m);
+        dateiname_bilden(dateiname1, art, m, ZUSAMMENFASSUNG);
+        zusammenfassung z;
+        const int gelesen =
+            zusammenfassung_lesen(dateiname1, 1, "!feof(file1)", ENDTEST_VOR_M, &z);
+        int beispiel = 0;
+        if (gelesen) {
+            if (!latex) {
+                if (z.N == 1)
+                    printf("minimum = %u\n", z.Z);
+                else
+                    printf("minimum = %u/%u\n", z.Z, z.N);
+            }
+            if (beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname2, dateiname3))
+                beispiel = beispiel_normieren(&s, z.Z, z.N);
+        }
+
+        if (latex)
+            latex_ausgeben(&s, m, gelesen, &z, beispiel);
+        else
+            klartext_ausgeben(&s, beispiel);
+        beispielsuche_freigeben(&s);
+    }
+
+    free(dateiname1);
+    free(dateiname2);
+    free(dateiname3);
+    printf("\n");
+    return 0;
+}
+
+int ausgabe_beispiel_egalitaer_min(int von, int bis, int latex)
+{
+    return normierter_bericht(
+        E_MIN, "erreichbare Richtungen und Beispiel fuer egalitaere Gewichte, Minimum\n", von,
+        bis, latex);
+}
+
+int ausgabe_beispiel_vollstaendig_egalitaer_min(int von, int bis, int latex)
+{
+    return normierter_bericht(
+        VE_MIN,
+        "erreichbare Richtungen und Beispiel fuer vollstaendig egalitaere Gewichte, Minimum\n",
+        von, bis, latex);
+}

@@ -1,0 +1,232 @@
+// Hypotheses 5.1 to 5.3 (options -hyp1 .. -hyp3, -lhyp1 .. -lhyp3): the
+// stored minima against the closed formulas, every disagreement marked.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "berichte_hypothesen.h"
+
+namespace {
+
+void kopf(int nummer, const char* spalten)
+{
+    printf("+---------------+\n");
+    printf("| Hypothese 5.%d |\n", nummer);
+    printf("+---------------+\n");
+    printf("%s", spalten);
+}
+
+char* namenspuffer_1()
+{
+    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname1 != NULL);
+    return dateiname1;
+}
+
+char* namenspuffer_2()
+{
+    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname2 != NULL);
+    return dateiname2;
+}
+
+char* namenspuffer_3()
+{
+    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname3 != NULL);
+    return dateiname3;
+}
+
+char* namenspuffer_4()
+{
+    char* dateiname4 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname4 != NULL);
+    return dateiname4;
+}
+
+}  // namespace
+
+// emin(m) = (p/m) * emin(p) for m prime to 6 with at least two prime
+// divisors, p the smallest.
+int ausgabe_hypothese_1(int von, int bis, int latex)
+{
+    char* dateiname1 = namenspuffer_1();
+    char* dateiname2 = namenspuffer_2();
+    if (!latex) kopf(1, "m\temin\tVorhersage\n");
+    cl_I vorhersageZ = 0, vorhersageN = 0;
+    for (int64_t lauf = von; lauf <= bis; lauf++) {
+        const int m = (int)lauf;
+        if (m % 6 == 0) continue;
+        uint32_t Zm, Nm;
+        const int da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Zm, &Nm);
+        int k;
+        int* pt = primteilerliste(m, &k);
+        const int p = pt[0];
+        free(pt);
+        if (!(p > 4 && k > 1)) continue;
+        // A bound of p stored as x/0 is no fraction: no prediction from it.
+        uint32_t Zp = 0, Np = 0;
+        const int vorhersage =
+            Zm != 0 && schranke_lesen(dateiname2, E_MIN, p, "!feof(file2)", &Zp, &Np)
+            && Np != 0;
+        if (latex) {
+            printf("$%d$&", m);
+            if (da) hypothesenwert_latex(Zm, Nm);
+            printf("&$");
+            if (vorhersage)
+                produktvorhersage(p, m, Zp, Np, Zm, Nm, 1, 1, &vorhersageZ,
+                                  &vorhersageN);
+            printf("$\\\\ \\hline\n");
+        } else {
+            printf("%d\t", m);
+            if (da) wert_drucken(Zm, Nm, "");
+            printf("\t");
+            if (vorhersage)
+                produktvorhersage(p, m, Zp, Np, Zm, Nm, 0, 1, &vorhersageZ,
+                                  &vorhersageN);
+            printf("\n");
+        }
+    }
+    free(dateiname1);
+    free(dateiname2);
+    return 0;
+}
+
+// emin(m) = (r/m) * emin(r) and vemin(m) = (r/m) * vemin(r) for m with a
+// repeated prime factor, r the product of the distinct prime divisors.
+int ausgabe_hypothese_2(int von, int bis, int latex)
+{
+    char* dateiname1 = namenspuffer_1();
+    char* dateiname2 = namenspuffer_2();
+    char* dateiname3 = namenspuffer_3();
+    char* dateiname4 = namenspuffer_4();
+    if (!latex) kopf(2, "m\temin\tvemin\temin Vorhersage\tvemin Vorhersage\n");
+    cl_I vorhersageZ = 0, vorhersageN = 0;
+    for (int64_t lauf = von; lauf <= bis; lauf++) {
+        const int m = (int)lauf;
+        if (m % 6 == 0) continue;
+        uint32_t Ze, Ne, Zv, Nv;
+        const int e_da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Ze, &Ne);
+        const int ve_da = schranke_lesen(dateiname3, VE_MIN, m, "!feof(file3)", &Zv, &Nv);
+        int k;
+        int* pt = primteilerliste(m, &k);
+        uint32_t r = 1;
+        for (int i = 0; i < k; i++) r *= (uint32_t)pt[i];
+        free(pt);
+        if (r == (uint32_t)m) continue;
+        uint32_t Zre = 0, Nre = 0, Zrv = 0, Nrv = 0;
+        const int e_vorhersage =
+            Ze != 0 &&
+            schranke_lesen(dateiname2, E_MIN, (int)r, "!feof(file2)", &Zre, &Nre) &&
+            Nre != 0;
+        const int ve_vorhersage =
+            Zv != 0 &&
+            schranke_lesen(dateiname4, VE_MIN, (int)r, "!feof(file4)", &Zrv, &Nrv) &&
+            Nrv != 0;
+        if (latex) {
+            if (!e_vorhersage && !ve_vorhersage) continue;
+            printf("$%d$&", m);
+            if (e_da) hypothesenwert_latex(Ze, Ne);
+            printf("&");
+            if (e_vorhersage) {
+                printf("$");
+                produktvorhersage(r, m, Zre, Nre, Ze, Ne, 1, 1, &vorhersageZ,
+                                  &vorhersageN);
+                printf("$");
+            }
+            printf("&");
+            if (ve_da) hypothesenwert_latex(Zv, Nv);
+            printf("&");
+            if (ve_vorhersage) {
+                printf("$");
+                produktvorhersage(r, m, Zrv, Nrv, Zv, Nv, 1, 1, &vorhersageZ,
+                                  &vorhersageN);
+                printf("$");
+            }
+            printf("\\\\ \\hline\n");
+            continue;
+        }
+        for (int familie = 0; familie < 2; familie++) {
+            if (familie == 0 ? !e_vorhersage : !ve_vorhersage) continue;
+            printf("%d\t", m);
+            if (e_da) wert_drucken(Ze, Ne, "");
+            printf("\t");
+            if (ve_da) wert_drucken(Zv, Nv, "");
+            if (familie == 0) {
+                printf("\t");
+                produktvorhersage(r, m, Zre, Nre, Ze, Ne, 0, 1, &vorhersageZ,
+                                  &vorhersageN);
+            } else {
+                printf("\t\t\t");
+                produktvorhersage(r, m, Zrv, Nrv, Zv, Nv, 0, 1, &vorhersageZ,
+                                  &vorhersageN);
+            }
+            printf("\n");
+        }
+    }
+    free(dateiname1);
+    free(dateiname2);
+    free(dateiname3);
+    free(dateiname4);
+    return 0;
+}
+
+// emin(m) = vemin(m) = 2/phi(m) for even m with exactly two prime divisors.
+int ausgabe_hypothese_3(int von, int bis, int latex)
+{
+    char* dateiname1 = namenspuffer_1();
+    char* dateiname3 = namenspuffer_3();
+    if (!latex) kopf(3, "m\temin = \tvemin = \t2/phi(m)\n");
+    cl_I vorhersageZ = 0, vorhersageN = 0;
+    for (int64_t lauf = von; lauf <= bis; lauf++) {
+        const int m = (int)lauf;
+        if (m % 6 == 0) continue;
+        if (!(dim_primteiler(m) == 2 && m % 2 == 0)) continue;
+        uint32_t Ze, Ne, Zv, Nv;
+        const int e_da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Ze, &Ne);
+        const int ve_da = schranke_lesen(dateiname3, VE_MIN, m, "!feof(file3)", &Zv, &Nv);
+        const int p = phi(m);
+        vorhersageZ = 2;
+        vorhersageN = p;
+        if (latex) {
+            printf("$%d$&", m);
+            if (e_da) hypothesenwert_latex(Ze, Ne);
+            printf("&");
+            if (ve_da) hypothesenwert_latex(Zv, Nv);
+            printf("&$\\frac{2}{%d}", p);
+        } else {
+            printf("%d\t", m);
+            if (e_da)
+                wert_drucken(Ze, Ne, "");
+            else
+                printf("??");
+            if (!ve_da)
+                printf(" = \t??");
+            else if (Nv == 1)
+                printf(" = \t %" PRIu32, Zv);
+            else
+                printf(" = \t%" PRIu32 "/%" PRIu32, Zv, Nv);
+            printf(" = \t\t2/%d", p);
+        }
+        kuerze(&vorhersageZ, &vorhersageN);
+        const bool e_fehler =
+            Ze != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Ze, Ne);
+        const bool ve_fehler =
+            Zv != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Zv, Nv);
+        if (latex) {
+            printf("=%s", bruchtext_latex(vorhersageZ, vorhersageN).c_str());
+            if (e_fehler)
+                ungleich_latex(Ze, Ne);
+            else if (ve_fehler)
+                ungleich_latex(Zv, Nv);
+            printf("$\\\\ \\hline\n");
+        } else {
+            printf(" = %s", bruchtext(vorhersageZ, vorhersageN).c_str());
+            if (e_fehler || ve_fehler) printf(" \t<---- Fehler");
+            printf("\n");
+        }
+    }
+    free(dateiname1);
+    free(dateiname3);
+    return 0;
+}

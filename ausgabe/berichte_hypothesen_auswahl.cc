@@ -1,0 +1,124 @@
+// Statement 4 check (option -a4) and the bounds tables for a selection of m
+// (options -sa, -la, -sap, -lap).
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "berichte_hypothesen.h"
+
+int ausgabe_aussage_4(int von, int bis)
+{
+    printf("+-------------------------------------------------+\n");
+    printf("| Schranken fuer vollstaendig egalitaere Gewichte |\n");
+    printf("+-------------------------------------------------+\n");
+    printf("|     Vergleich mit Aussage 4 von Tesmar Kluv     |\n");
+    printf("+-------------------------------------------------+\n");
+    printf("m\tMinimum\t\t2/phi(m)\n");
+    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname1 != NULL);
+    for (int64_t lauf = von; lauf <= bis; lauf++) {
+        const int m = (int)lauf;
+        if (m % 6 == 0 || m % 2 != 0) continue;
+        uint32_t Z, N;
+        const int da = schranke_lesen(dateiname1, VE_MIN, m, "!feof(file1)", &Z, &N);
+        printf(da ? "%d\t" : "(%d)\t", m);
+        if (da)
+            wert_drucken(Z, N, "\t\t");
+        else
+            printf("?\t\t");
+        const int p = phi(m);
+        cl_I vZ = 2, vN = p;
+        kuerze(&vZ, &vN);
+        printf("2/%d = %s", p, bruchtext(vZ, vN).c_str());
+        if (!da)
+            printf(" != ?");
+        else if (!stimmt_ueberein(vZ, vN, Z, N))
+            printf(" != %" PRIu32 "/%" PRIu32, Z, N);
+        printf("\n");
+    }
+    free(dateiname1);
+    return 0;
+}
+
+namespace {
+
+// The line of m with its four bounds, plain or as a LaTeX row; a missing
+// summary leaves its field empty.
+void schrankenzeile(int m, int latex, char* const dateiname[4])
+{
+    static const char* const endtest[4] = {"!feof(file1)", "!feof(file2)",
+                                           "!feof(file3)", "!feof(file4)"};
+    uint32_t Z[4], N[4];
+    int da[4];
+    for (int art = 0; art < 4; art++)
+        da[art] = schranke_lesen(dateiname[art], (ergebnisart)art, m,
+                                 endtest[art], &Z[art], &N[art]);
+    printf("%d", m);
+    for (int art = 0; art < 4; art++) {
+        printf(latex ? "\t&" : "\t");
+        if (!da[art]) continue;
+        if (latex)
+            wert_drucken_latex(Z[art], N[art]);
+        else
+            wert_drucken(Z[art], N[art], "");
+    }
+    printf(latex ? "\t\\\\ \\hline\n" : "\n");
+}
+
+// The selected bounds table: every m of the range not divisible by 6 for
+// which auswahl(m, zahl) holds.
+int schranken_auswahl(int von, int bis, int latex, int zahl,
+                      bool (*auswahl)(int m, int zahl))
+{
+    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname1 != NULL);
+    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname2 != NULL);
+    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname3 != NULL);
+    char* dateiname4 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname4 != NULL);
+    char* const dateiname[4] = {dateiname1, dateiname2, dateiname3, dateiname4};
+    if (!latex) printf("m\temin\temax\tvemin\tvemax\n");
+    for (int64_t lauf = von; lauf <= bis; lauf++) {
+        const int m = (int)lauf;
+        if (m % 6 == 0) continue;
+        if (!auswahl(m, zahl)) continue;
+        schrankenzeile(m, latex, dateiname);
+    }
+    free(dateiname1);
+    free(dateiname2);
+    free(dateiname3);
+    free(dateiname4);
+    return 0;
+}
+
+bool hat_teiler(int m, int teiler)
+{
+    return m % teiler == 0;
+}
+
+bool hat_anzahlprimteiler(int m, int anzahlprimteiler)
+{
+    return dim_primteiler(m) == anzahlprimteiler;
+}
+
+}  // namespace
+
+int ausgabe_schranken_auswahl(int von, int bis, int latex, int teiler)
+{
+    // No m is a multiple of 0, and the remainder by 0 is undefined: refused
+    // like a bad range, before anything is printed.
+    if (teiler == 0) {
+        printf("teiler darf nicht 0 sein\n");
+        return 1;
+    }
+    return schranken_auswahl(von, bis, latex, teiler, hat_teiler);
+}
+
+int ausgabe_schranken_auswahl_anzahlprimteiler(int von, int bis, int latex,
+                                               int anzahlprimteiler)
+{
+    return schranken_auswahl(von, bis, latex, anzahlprimteiler,
+                             hat_anzahlprimteiler);
+}

@@ -1,0 +1,97 @@
+// Routines shared by the statement 4 check, the selected bounds tables, the
+// hypothesis reports and the phi table.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "berichte_hypothesen.h"
+
+int phi(int m)
+{
+    int anzahl = 0;
+    const cl_I M = m;
+    for (int64_t i = 1; i <= m; i++)
+        if (cln::cl_I_to_UL(ggT(cl_I((long)i), M)) == 1) anzahl++;
+    return anzahl;
+}
+
+int* primteilerliste(int m, int* anzahl)
+{
+    *anzahl = dim_primteiler(m);
+    int* pt = (int*)malloc(sizeof(int) * (size_t)*anzahl);
+    ZUSICHERUNG(pt != NULL);
+    primteiler(m, pt);
+    return pt;
+}
+
+int schranke_lesen(char* dateiname, ergebnisart art, int m,
+                   const char* endtest, uint32_t* Z, uint32_t* N)
+{
+    zusammenfassung z;
+    dateiname_bilden(dateiname, art, m, ZUSAMMENFASSUNG);
+    const int da =
+        zusammenfassung_lesen(dateiname, ergebnisart_minimum(art), endtest, 0, &z);
+    *Z = da ? z.Z : 0;
+    *N = da ? z.N : 0;
+    return da;
+}
+
+std::string bruchtext(const cl_I& Z, const cl_I& N)
+{
+    return dezimaltext(Z) + "/" + dezimaltext(N);
+}
+
+std::string bruchtext_latex(const cl_I& Z, const cl_I& N)
+{
+    return "\\frac{" + dezimaltext(Z) + "}{" + dezimaltext(N) + "}";
+}
+
+bool stimmt_ueberein(const cl_I& vZ, const cl_I& vN, uint32_t Z, uint32_t N)
+{
+    return vZ == cl_I((unsigned long)Z) && vN == cl_I((unsigned long)N);
+}
+
+void hypothesenwert_latex(uint32_t Z, uint32_t N)
+{
+    if (N == 1)
+        printf("$%" PRIu32 "$", Z);
+    else
+        printf("$\\frac{%" PRIu32 "}{%" PRIu32 "}$", Z, N);
+}
+
+void ungleich_latex(uint32_t Z, uint32_t N)
+{
+    printf("\\neq\\frac{%" PRIu32 "}{%" PRIu32 "}", Z, N);
+}
+
+void produktvorhersage(uint32_t a, uint32_t b, uint32_t Z, uint32_t N,
+                       uint32_t vergleichZ, uint32_t vergleichN, int latex,
+                       int gebildet_latex, cl_I* vorhersageZ,
+                       cl_I* vorhersageN)
+{
+    // Numerator and denominator may both be near 2^32, so the product is
+    // formed and printed in exact arithmetic.
+    *vorhersageZ = cl_I((unsigned long)a) * cl_I((unsigned long)Z);
+    *vorhersageN = cl_I((unsigned long)b) * cl_I((unsigned long)N);
+    if (latex) {
+        printf("\\frac{%" PRIu32 "}{%" PRIu32 "}\\cdot\\frac{%" PRIu32
+               "}{%" PRIu32 "}=",
+               a, b, Z, N);
+        if (gebildet_latex)
+            printf("%s=", bruchtext_latex(*vorhersageZ, *vorhersageN).c_str());
+    } else {
+        printf("(%" PRIu32 "/%" PRIu32 ") * (%" PRIu32 "/%" PRIu32 ") = ", a,
+               b, Z, N);
+        printf("%s = ", bruchtext(*vorhersageZ, *vorhersageN).c_str());
+    }
+    kuerze(vorhersageZ, vorhersageN);
+    const bool gleich =
+        stimmt_ueberein(*vorhersageZ, *vorhersageN, vergleichZ, vergleichN);
+    if (latex) {
+        printf("%s", bruchtext_latex(*vorhersageZ, *vorhersageN).c_str());
+        if (!gleich) ungleich_latex(vergleichZ, vergleichN);
+    } else {
+        printf("%s", bruchtext(*vorhersageZ, *vorhersageN).c_str());
+        if (!gleich) printf("\t<---- Fehler");
+    }
+}

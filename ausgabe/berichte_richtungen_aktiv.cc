@@ -1,0 +1,162 @@
+// The inequalities of U x <= 0 that hold with equality at the stored vertex
+// of each representative direction of one m and one result kind.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "berichte_richtungen.h"
+
+// A symbol buffer of 5 bytes under the assertion that names it.
+static char* symbol_anlegen(const char* text, const char* bedingung)
+{
+    char* puffer = (char*)malloc(5);
+    if (puffer == NULL) zusicherung_fehlgeschlagen(__FILE__, __LINE__, bedingung);
+    snprintf(puffer, 5, "%s", text);
+    return puffer;
+}
+
+// Row k of U times the vertex x, accumulated without reducing: s/t is the
+// exact value when every denominator of x is positive. A denominator 0 (a
+// direction without vertex) makes t, and so s, stay 0 from its column on.
+static int zeile_aktiv(const koeffizient* zeile, int n, const cl_I* xZ, const cl_I* xN)
+{
+    cl_I s = 0, t = 1;
+    for (int l = 0; l < n; l++) {
+        const int a = zeile[l];
+        if (a == 0) continue;
+        s = s * xN[l] + t * a * xZ[l];
+        t = t * xN[l];
+    }
+    return cln::zerop(s);
+}
+
+static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
+{
+    const int minimum = ergebnisart_minimum(art);
+    const int vollstaendig = art == VE_MIN || art == VE_MAX;
+    const char* wort = minimum ? "Minimum" : "Maximum";
+
+    char* wie_2 = symbol_anlegen(grafik ? "*" : " -2", "wie_2 != NULL");
+    char* wie_1 = symbol_anlegen(grafik ? "-" : " -1", "wie_1 != NULL");
+    char* wie0 = symbol_anlegen(grafik ? "." : "  0", "wie0 != NULL");
+    char* wie1 = symbol_anlegen(grafik ? "+" : "  1", "wie1 != NULL");
+
+    // U itself is built only once the files of m have opened; its row count
+    // is known beforehand. Sizes are formed in 64 bits: the cell count of U
+    // exceeds 2^31 from m = 2582 on.
+    const int64_t Z = (int64_t)dim_g2(m).zeilen + dim_g3(m).zeilen;
+    printf("%lld Ungleichungen aufgestellt\n", (long long)Z);
+
+    const int n = m / 2;
+    cl_I* xZ = clvektor_anlegen(n);
+    ZUSICHERUNG(xZ != NULL);
+    cl_I* xN = clvektor_anlegen(n);
+    ZUSICHERUNG(xN != NULL);
+    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname1 != NULL);
+    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname2 != NULL);
+    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
+    ZUSICHERUNG(dateiname3 != NULL);
+
+    printf("aktive Ungleichungen f\374r repr\344sentative Richtungen\n");
+    printf(vollstaendig ? "von vollst\344ndig egalitaeren Gewichten, %s\n"
+                        : "von egalitaeren Gewichten, %s\n",
+           wort);
+    printf("m = %d\n", m);
+
+    dateiname_bilden(dateiname1, art, m, ZUSAMMENFASSUNG);
+    dateiname_bilden(dateiname2, art, m, ZAEHLERTABELLE);
+    dateiname_bilden(dateiname3, art, m, NENNERTABELLE);
+    zusammenfassung schranke;
+    tabellenleser t;
+    if (zusammenfassung_lesen(dateiname1, minimum, "!feof(file1)", ENDTEST_VOR_M, &schranke)) {
+        printf("%s %u/%u\n\n", wort, schranke.Z, schranke.N);
+        if (tabellen_oeffnen(&t, dateiname2, dateiname3, n, PRO_ZEILE, "!feof(file2)",
+                             "!feof(file3)", 0)) {
+            int* symmetrie = richtungsklassen(m, vollstaendig);
+            dimension dimU;
+            koeffizient** U = ungleichungsmatrix(m, &dimU);
+            const cl_I schrankeZ = (unsigned long)schranke.Z;
+            const cl_I schrankeN = (unsigned long)schranke.N;
+
+            for (int i = 0; i < n; i++) {
+                for (int j = 0; j < n; j++) {
+                    uint32_t wertZ, wertN;
+                    tabellen_zelle(&t, &wertZ, &wertN);
+                    xZ[j] = (unsigned long)wertZ;
+                    xN[j] = (unsigned long)wertN;
+                }
+                const int erreicht = xZ[i] == schrankeZ && xN[i] == schrankeN;
+                printf(erreicht ? "%s konnte in Richtung %d erreicht werden.\n"
+                                : "%s konnte in Richtung %d nicht erreicht werden.\n",
+                       wort, i + 1);
+                if (symmetrie[i] == i) {
+                    printf("Diese Richtung ist repr\344sentativ: ");
+                    for (int l = 0; l < n; l++)
+                        printf(l == 0 ? "%u/%u" : "\t%u/%u", cln::cl_I_to_UL(xZ[l]),
+                               cln::cl_I_to_UL(xN[l]));
+                    printf("\n");
+                    printf("aktive Ungleichungen beim Optimum in Richtung %d:\n", i + 1);
+                    if (grafik)
+                        printf("-2 -> %s \t -1 -> %s \t 0 -> %s \t 1 -> %s\n", wie_2, wie_1,
+                               wie0, wie1);
+                    for (int64_t k = 0; k < dimU.zeilen; k++) {
+                        if (!zeile_aktiv(U[k], n, xZ, xN)) continue;
+                        printf("%lld:\t", (long long)(k + 1));
+                        for (int l = 0; l < n; l++) {
+                            switch (U[k][l]) {
+                            case -2: printf("%s", wie_2); break;
+                            case -1: printf("%s", wie_1); break;
+                            case 0: printf("%s", wie0); break;
+                            case 1: printf("%s", wie1); break;
+                            default: break;
+                            }
+                        }
+                        printf("\n");
+                    }
+                } else {
+                    printf("Diese Richtung ist nicht repr\344sentativ: %d <-> %d\n", i + 1,
+                           symmetrie[i] + 1);
+                }
+                printf("\n");
+            }
+            printf("\n");
+            koeffizientenmatrix_freigeben(U);
+            free(symmetrie);
+            tabellen_schliessen(&t);
+        }
+    }
+    printf("\n");
+
+    free(dateiname1);
+    free(dateiname2);
+    free(dateiname3);
+    clvektor_freigeben(xZ);
+    clvektor_freigeben(xN);
+    free(wie_2);
+    free(wie_1);
+    free(wie0);
+    free(wie1);
+    return 0;
+}
+
+int ausgabe_aktive_ungleichungen_egalitaer_min(int m, int grafik)
+{
+    return aktive_ungleichungen(m, grafik, E_MIN);
+}
+
+int ausgabe_aktive_ungleichungen_egalitaer_max(int m, int grafik)
+{
+    return aktive_ungleichungen(m, grafik, E_MAX);
+}
+
+int ausgabe_aktive_ungleichungen_vollstaendig_egalitaer_min(int m, int grafik)
+{
+    return aktive_ungleichungen(m, grafik, VE_MIN);
+}
+
+int ausgabe_aktive_ungleichungen_vollstaendig_egalitaer_max(int m, int grafik)
+{
+    return aktive_ungleichungen(m, grafik, VE_MAX);
+}

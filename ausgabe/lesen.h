@@ -1,0 +1,178 @@
+// Reading the result files of schranken: names, summaries, the two vertex
+// tables, printing the values read, and the direction classes of an m.
+//
+// Every report of ausgabe reads through these routines and never calls
+// fscanf itself. The rules they keep for all reports:
+// - every value starts from zero for each read; the number of items that
+//   fscanf matched is checked;
+// - a summary whose lines do not match counts as missing (the report prints
+//   its gap symbol); a table whose values do not match counts as a short
+//   table (the end-test assertion of that table, or "kurz" when counted);
+// - a numerator or denominator above 4294967295 (or a negative one) stops
+//   the program with a message on standard error naming the file, exit 1;
+// - the end of a file met where the report's end test lies stops the
+//   program through the assertion text the report passes in.
+//
+// Walking a range: the loop counter must not overflow when bis is the largest
+// int; use
+//     for (int64_t lauf = von; lauf <= bis; lauf++) {
+//         const int m = (int)lauf;
+//         if (m % 6 == 0) continue;
+//         ...
+//     }
+#ifndef LESEN_H
+#define LESEN_H
+
+#include <cstdint>
+#include <cstdio>
+
+#include "kern.h"
+
+// ---------------------------------------------------------------------------
+// Result kinds and file names.
+
+enum ergebnisart { E_MIN = 0, E_MAX = 1, VE_MIN = 2, VE_MAX = 3 };
+
+// "e.min", "e.max", "ve.min", "ve.max".
+const char* ergebnisart_stamm(ergebnisart art);
+// 1 for E_MIN and VE_MIN, 0 for the maximum kinds.
+int ergebnisart_minimum(ergebnisart art);
+
+// Size of every file-name buffer; callers take it with malloc and assert on
+// it with the buffer's own name ("dateiname1 != NULL").
+enum { DATEINAME_GROESSE = 50 };
+
+enum dateiteil {
+    ZUSAMMENFASSUNG, // "e.min.%d.txt"
+    ZAEHLERTABELLE,  // "e.min.%d.Z.txt"
+    NENNERTABELLE    // "e.min.%d.N.txt"
+};
+// Writes the name of one file of kind art for m into dateiname (which holds
+// DATEINAME_GROESSE bytes).
+void dateiname_bilden(char* dateiname, ergebnisart art, int m, dateiteil teil);
+
+// ---------------------------------------------------------------------------
+// Summary files: "m = %d", "minimum = %lu/%lu" or "maximum = %lu/%lu",
+// "CPU-Zeit = %ld.%ld".
+
+struct zusammenfassung {
+    int m;              // the m stored in the file
+    uint32_t Z, N;      // the bound (minimumZ/minimumN or maximumZ/maximumN)
+    long sekunden;      // CPU-Zeit, whole seconds
+    long tausendstel;   // CPU-Zeit, thousandths
+    double zeit;        // sekunden + tausendstel / 1000.0 (not made absolute)
+};
+
+// Flags of zusammenfassung_lesen.
+enum {
+    // the end test also before the first line
+    ENDTEST_VOR_M = 1,
+    // the end test also after the bound line
+    ENDTEST_NACH_SCHRANKE = 2,
+    // read the CPU-Zeit line too (it must match like the others)
+    MIT_ZEIT = 4,
+    // the file is required: a failed open stops the program through the
+    // assertion "ausgabefile != NULL", and a summary that does not match
+    // stops it with a message naming the file (exit status 1)
+    PFLICHT = 8
+};
+
+// Opens the summary dateiname ("rt"), reads it as kind minimum (1) or
+// maximum (0) and closes it. The end test after the m line is always made;
+// endtest is the assertion text of the report ("!feof(file1)",
+// "!feof(ausgabefile)", ...). Returns 1 when the summary opened and every
+// line read matched (z filled), 0 when it is missing: it did not open or a
+// line did not match (z then holds zeros).
+int zusammenfassung_lesen(const char* dateiname, int minimum,
+                          const char* endtest, int flags, zusammenfassung* z);
+
+// ---------------------------------------------------------------------------
+// The numerator and the denominator table of one kind, read cell by cell,
+// row by row, the numerator of a cell before its denominator.
+
+enum endtestvariante {
+    // after every value its file is tested; the very last value is read
+    // with "%lu" (the per-m listing)
+    NACH_JEDEM_WERT,
+    // at the start of each row both files, and after each of the first n-1
+    // values of a row its file; the last value is not tested
+    PRO_ZEILE,
+    // before every value its file is tested; the very last value is read
+    // with "%lu"
+    VOR_JEDEM_WERT,
+    // before every value its file is tested; at the end of a file, or at a
+    // value that does not match, the table is short: nothing stops, the
+    // reader sets kurz and reads no further (the verification report)
+    GEZAEHLT
+};
+
+struct tabellenleser {
+    FILE* dateiZ;           // numerator table (ausgabefileZ)
+    FILE* dateiN;           // denominator table (ausgabefileN)
+    const char* nameZ;      // their names, for messages
+    const char* nameN;
+    int n;                  // rows and columns; may be set after opening,
+                            // before the first cell is read
+    endtestvariante variante;
+    const char* endtestZ;   // assertion texts of the end tests
+    const char* endtestN;
+    int64_t zelle;          // cells read so far (row = zelle / n)
+    int kurz;               // GEZAEHLT: 1 once a table turned out short
+};
+
+// Opens the numerator table, and the denominator table only if the first
+// opened; closes the numerator table again when the second is missing.
+// Returns 1 when both opened. With pflicht != 0 a failed open stops the
+// program through "ausgabefileZ != NULL" or "ausgabefileN != NULL".
+// The names must stay valid until tabellen_schliessen.
+int tabellen_oeffnen(tabellenleser* t, const char* nameZ, const char* nameN,
+                     int n, endtestvariante variante, const char* endtestZ,
+                     const char* endtestN, int pflicht);
+
+// Reads the next cell (row t->zelle / n, column t->zelle % n) into *Z, *N.
+// Returns 1 when the cell was read. In the variant GEZAEHLT it returns 0 once
+// a table is short (t->kurz is then 1; *Z, *N are 0); the other variants stop
+// the program on a short table and always return 1.
+int tabellen_zelle(tabellenleser* t, uint32_t* Z, uint32_t* N);
+
+// Closes the denominator table, then the numerator table.
+void tabellen_schliessen(tabellenleser* t);
+
+enum { TABELLE_FEHLT = 0, TABELLE_GELESEN = 1, TABELLE_KURZ = 2 };
+
+// A whole pair of tables into eckenZ/eckenN (n x n, taken by the caller with
+// clmatrix_anlegen and asserted with its own names, every cell 0): opens,
+// reads every cell as a cl_I made from the unsigned value, closes.
+// Returns TABELLE_FEHLT when a file did not open (the cells stay 0),
+// TABELLE_GELESEN, or TABELLE_KURZ (variant GEZAEHLT only: the cells not
+// read stay 0).
+int tabellen_ganz_lesen(const char* nameZ, const char* nameN, int n,
+                        endtestvariante variante, const char* endtestZ,
+                        const char* endtestN, cl_I** eckenZ, cl_I** eckenN);
+
+// ---------------------------------------------------------------------------
+// Printing a stored value Z/N.
+
+// "%u" when N == 1, otherwise "%u/%u" (0/0 prints as 0/0), then trenner.
+void wert_drucken(uint32_t Z, uint32_t N, const char* trenner);
+// "%u" when N == 1, otherwise "$\frac{%u}{%u}$".
+void wert_drucken_latex(uint32_t Z, uint32_t N);
+// "%1.14f" of Z/N in double precision; Z itself when N == 1.
+void wert_drucken_plot(uint32_t Z, uint32_t N);
+
+// A value computed in exact arithmetic: reduced with kuerze (a copy; not
+// when N is 0), printed exactly in decimal, whatever its size: "Z" when the
+// reduced N is 1, otherwise "Z/N", then trenner.
+void clwert_drucken(const cl_I& Z, const cl_I& N, const char* trenner);
+// The same in LaTeX: "Z" or "$\frac{Z}{N}$".
+void clwert_drucken_latex(const cl_I& Z, const cl_I& N);
+
+// ---------------------------------------------------------------------------
+// Direction classes of m (n = floor(m/2) entries, taken with malloc under the
+// assertion "symmetrie != NULL"; the caller frees it): entry i is the
+// representative of direction i; i is a Repraesentant when entry i == i.
+// vollstaendig 0: egalitaer rule; 1: vollstaendig egalitaer rule on the
+// reduced equation system of m.
+int* richtungsklassen(int m, int vollstaendig);
+
+#endif

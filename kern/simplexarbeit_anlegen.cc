@@ -1,0 +1,122 @@
+#include "kern.h"
+
+#include <cstdlib>
+
+// Allocates the work arrays of one simplex call and splits the start basis
+// into B1 and B2 (in basis order) and N1 and N2 (ascending). The basis must
+// hold d.zeilen + dimG.zeilen distinct column numbers in range: the list
+// capacities rely on it, so it is asserted.
+void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
+                           const int32_t* basis, int32_t dimbasis,
+                           bool mitdualwerten, const char* quelle,
+                           unsigned zeile)
+{
+    a->quelle = quelle;
+    a->zeile = zeile;
+    const int32_t spalten = d.spalten, zeilen = d.zeilen;
+    const int64_t gesamt = (int64_t)spalten + zeilen;
+    ZUSICHERUNG_ARBEIT(a, dimbasis == d.zeilen + dimG.zeilen);
+
+    const int32_t kapB1 = min(spalten, dimbasis);
+    const int32_t kapB2 = min(zeilen, dimbasis);
+    const int32_t kapN2 = zeilen - max(0, dimbasis - spalten);
+    // malloc(0) may return NULL; every list gets at least one entry.
+    auto liste = [](int64_t anzahl) {
+        return (int32_t*)malloc(sizeof(int32_t) * (size_t)(anzahl > 0 ? anzahl : 1));
+    };
+
+    int32_t* spaltenart = NULL;
+    if (!mitdualwerten) {
+        spaltenart = liste(gesamt);
+        ZUSICHERUNG_ARBEIT(a, spaltenart != NULL);
+    }
+    cl_I *yZ = NULL, *yN = NULL, *yZB1 = NULL, *yNB1 = NULL;
+    if (mitdualwerten) {
+        yZ = clvektor_anlegen((int64_t)zeilen + dimG.zeilen);
+        ZUSICHERUNG_ARBEIT(a, yZ != NULL);
+        yN = clvektor_anlegen((int64_t)zeilen + dimG.zeilen);
+        ZUSICHERUNG_ARBEIT(a, yN != NULL);
+        yZB1 = clvektor_anlegen(kapB1);
+        ZUSICHERUNG_ARBEIT(a, yZB1 != NULL);
+        yNB1 = clvektor_anlegen(kapB1);
+        ZUSICHERUNG_ARBEIT(a, yNB1 != NULL);
+    }
+    int32_t* B1 = liste(kapB1);
+    ZUSICHERUNG_ARBEIT(a, B1 != NULL);
+    int32_t* B2 = liste(kapB2);
+    ZUSICHERUNG_ARBEIT(a, B2 != NULL);
+    int32_t* N1 = liste(spalten);
+    ZUSICHERUNG_ARBEIT(a, N1 != NULL);
+    int32_t* N2 = liste(kapN2);
+    ZUSICHERUNG_ARBEIT(a, N2 != NULL);
+    cl_I** GB1Z = clmatrix_anlegen({kapB1, kapB1});
+    ZUSICHERUNG_ARBEIT(a, GB1Z != NULL);
+    cl_I** GB1N = clmatrix_anlegen({kapB1, kapB1});
+    ZUSICHERUNG_ARBEIT(a, GB1N != NULL);
+    cl_I* bB1Z = clvektor_anlegen(kapB1);
+    ZUSICHERUNG_ARBEIT(a, bB1Z != NULL);
+    cl_I* bB1N = clvektor_anlegen(kapB1);
+    ZUSICHERUNG_ARBEIT(a, bB1N != NULL);
+    cl_I* xbZB1 = clvektor_anlegen(kapB1);
+    ZUSICHERUNG_ARBEIT(a, xbZB1 != NULL);
+    cl_I* xbNB1 = clvektor_anlegen(kapB1);
+    ZUSICHERUNG_ARBEIT(a, xbNB1 != NULL);
+    cl_I* xbZB2 = clvektor_anlegen(kapB2);
+    ZUSICHERUNG_ARBEIT(a, xbZB2 != NULL);
+    cl_I* xbNB2 = clvektor_anlegen(kapB2);
+    ZUSICHERUNG_ARBEIT(a, xbNB2 != NULL);
+    cl_I* xbZ = clvektor_anlegen(dimbasis);
+    ZUSICHERUNG_ARBEIT(a, xbZ != NULL);
+    cl_I* xbN = clvektor_anlegen(dimbasis);
+    ZUSICHERUNG_ARBEIT(a, xbN != NULL);
+    if (mitdualwerten) {
+        spaltenart = liste(gesamt);
+        ZUSICHERUNG_ARBEIT(a, spaltenart != NULL);
+    }
+
+    a->yZ = yZ;
+    a->yN = yN;
+    a->yZB1 = yZB1;
+    a->yNB1 = yNB1;
+    a->B1 = B1;
+    a->B2 = B2;
+    a->N1 = N1;
+    a->N2 = N2;
+    a->GB1Z = GB1Z;
+    a->GB1N = GB1N;
+    a->bB1Z = bB1Z;
+    a->bB1N = bB1N;
+    a->xbZB1 = xbZB1;
+    a->xbNB1 = xbNB1;
+    a->xbZB2 = xbZB2;
+    a->xbNB2 = xbNB2;
+    a->xbZ = xbZ;
+    a->xbN = xbN;
+
+    for (int64_t t = 0; t < gesamt; t++) spaltenart[t] = 0;
+    a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;
+    for (int32_t i = 0; i < dimbasis; i++) {
+        const int32_t v = basis[i];
+        ZUSICHERUNG_ARBEIT(a, v >= 0 && v < gesamt);
+        ZUSICHERUNG_ARBEIT(a, spaltenart[v] == 0);
+        spaltenart[v] = 1;
+        if (v < spalten) {
+            ZUSICHERUNG_ARBEIT(a, a->dimB1 < kapB1);
+            a->B1[a->dimB1++] = v;
+        } else {
+            ZUSICHERUNG_ARBEIT(a, a->dimB2 < kapB2);
+            a->B2[a->dimB2++] = v;
+        }
+    }
+    for (int32_t t = 0; t < spalten; t++)
+        if (spaltenart[t] == 0) {
+            spaltenart[t] = -1;
+            a->N1[a->dimN1++] = t;
+        }
+    for (int64_t t = spalten; t < gesamt; t++)
+        if (spaltenart[t] == 0) {
+            spaltenart[t] = -1;
+            a->N2[a->dimN2++] = (int32_t)t;
+        }
+    free(spaltenart);
+}

@@ -1,0 +1,7 @@
+#include "schranken.h"
+
+// Processor time of the whole worker process, accumulated over all its jobs.
+double programmzeit(void)
+{
+    return (double)clock() / (double)CLOCKS_PER_SEC;
+}

@@ -1,0 +1,75 @@
+#include "schranken.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+// The set-up of a schnell, sicher or flott driver: checks m, prints the banner
+// (banner == NULL: the plain driver's banner of the family; otherwise its
+// first line, its heading up to m, and its last line), builds the
+// complete inequality system Ua with room for a working subset of as many
+// rows, the kept equations, the vertex table, the symmetry list and the known
+// direction. Returns 0 (nothing allocated) when m is refused.
+int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
+                           const char* const banner[3], const char* quelle)
+{
+    *s = schnellzustand();
+    s->quelle = quelle;
+    if (!m_pruefen(m)) return 0;
+    if (banner == NULL) {
+        schranken_banner(vollstaendig, m);
+    } else {
+        printf("%s", banner[0]);
+        printf("%s%d\n", banner[1], m);
+        printf("%s", banner[2]);
+    }
+    printf("Start: Programmzeit = %0.3f\n", programmzeit());
+
+    s->m = m;
+    s->n = m / 2;
+    s->vollstaendig = vollstaendig;
+    const int n = s->n;
+    s->Ua = ungleichungsmatrix(m, &s->dimUa);
+    const int32_t Z = s->dimUa.zeilen;
+    s->U = koeffizientenmatrix_anlegen(dimension{Z, n});
+    ZUSICHERUNG_IN(s, s->U != NULL);
+    s->kapazitaet = Z;
+    s->zeilenwahl = (int*)malloc((size_t)(Z > 0 ? Z : 1) * sizeof(int));
+    ZUSICHERUNG_IN(s, s->zeilenwahl != NULL);
+    printf("%d Ungleichungen aufgestellt: Programmzeit = %0.3f\n", Z, programmzeit());
+
+    s->G = gleichungen_aufstellen(m, vollstaendig, &s->b, &s->dimG);
+
+    s->c = (koeffizient*)malloc((size_t)n * sizeof(koeffizient));
+    ZUSICHERUNG_IN(s, s->c != NULL);
+    s->eckenZ = clmatrix_anlegen(dimension{n, n});
+    ZUSICHERUNG_IN(s, s->eckenZ != NULL);
+    s->eckenN = clmatrix_anlegen(dimension{n, n});
+    ZUSICHERUNG_IN(s, s->eckenN != NULL);
+    s->xZ = clvektor_anlegen(n);
+    ZUSICHERUNG_IN(s, s->xZ != NULL);
+    s->xN = clvektor_anlegen(n);
+    ZUSICHERUNG_IN(s, s->xN != NULL);
+    s->minimumZ = 3;
+    s->minimumN = 1;
+    s->maximumZ = 0;
+    s->maximumN = 1;
+    s->basiskapazitaet = (int64_t)s->dimG.zeilen + Z;
+    s->basis = (int32_t*)malloc((size_t)(s->basiskapazitaet > 0 ? s->basiskapazitaet : 1) *
+                                sizeof(int32_t));
+    ZUSICHERUNG_IN(s, s->basis != NULL);
+    s->symmetrie = (int*)malloc((size_t)n * sizeof(int));
+    ZUSICHERUNG_IN(s, s->symmetrie != NULL);
+
+    if (vollstaendig)
+        symmetrie_vollstaendig_egalitaer(m, s->G, s->dimG, s->symmetrie);
+    else
+        symmetrie_egalitaer(m, s->symmetrie);
+    printf("symmetrie = ");
+    for (int i = 0; i < n; i++) printf("%d\t", s->symmetrie[i]);
+    printf("\n");
+
+    s->bekannte_richtung = bekannte_richtung_bestimmen(m);
+    s->alle_korrigiert = 1;
+    s->keine_startecke = 0;
+    return 1;
+}

@@ -1,0 +1,237 @@
+// The bounds worker schranken: the job-file step, the strategy drivers and
+// what the drivers share (checking m, the set-up of the equation system, the
+// start vertex from the auxiliary problem, writing a result triple).
+#ifndef SCHRANKEN_H
+#define SCHRANKEN_H
+
+#include "kern.h"
+
+#include <cstdint>
+#include <ctime>
+
+// ---------------------------------------------------------------------------
+// Strategy drivers: one int argument m; 1 means the job is "fertig", every
+// other value "nicht geloest".
+int schranken_egalitaer(int m);
+int schranken_vollstaendig_egalitaer(int m);
+int schranken_egalitaer_einfach(int m);
+int schranken_vollstaendig_egalitaer_einfach(int m);
+int schranken_egalitaer_schnell(int m);
+int schranken_vollstaendig_egalitaer_schnell(int m);
+int schranken_egalitaer_sicher(int m);
+int schranken_vollstaendig_egalitaer_sicher(int m);
+int schranken_egalitaer_flott_min(int m);
+int schranken_egalitaer_flott_max(int m);
+int schranken_vollstaendig_egalitaer_flott_min(int m);
+int schranken_vollstaendig_egalitaer_flott_max(int m);
+
+// ---------------------------------------------------------------------------
+// Job file "schranken.config.txt" (with pfadmodus 1 in the parent directory).
+
+// The largest m whose systems fit the 16-bit coefficients and right sides.
+const int GROESSTES_M = 32767;
+
+// Room for the decimal text of a job's m (a line is read in pieces of at most
+// 999 characters, so the number text is never longer).
+const int AUFTRAG_TEXTLAENGE = 1001;
+
+// One claimed job: the row of its code in the job table, its m as the driver
+// gets it, and its m as it is written back into the job file. A number beyond
+// the int range is kept exactly in the text and handed to the driver as
+// INT_MAX or INT_MIN, which every driver refuses.
+struct auftrag {
+    int art;
+    int m;
+    char mtext[AUFTRAG_TEXTLAENGE];
+};
+
+// One worker step: claims the first open job, runs its driver, records the
+// outcome. Result 1 when a job was claimed, otherwise 0.
+int schranken_einzeln(int pfadmodus);
+
+// The claim: replaces the first open job line of the job file by its claimed
+// line. Result 1 and *a filled when a line was claimed; 0 when there is no open
+// job or the job file could not be read or replaced (it is then unchanged).
+int auftrag_uebernehmen(const char* pfad, auftrag* a);
+
+// The record: replaces the first claimed line of job a by its done line
+// (fertig != 0) or its failed line. Result 1 when the job file was rewritten,
+// 0 when it could not be read or replaced (it is then unchanged).
+int auftrag_abschliessen(const char* pfad, const auftrag* a, int fertig);
+
+// Rewrites the job file under an exclusive lock (flock on
+// "%sschranken.config.txt.lock"): copies it piece by piece (fgets, at most 999
+// characters) into "%sschranken.config.txt.tmp", replacing the first piece for
+// which ersetzen returns 1 by the text it wrote into ersatz (platz bytes);
+// every write is checked, the copy flushed to disk and renamed over the job
+// file in one step. Result 1 when a piece was replaced and the job file
+// replaced, 0 when no piece was replaced (the copy is removed), -1 when the
+// job file could not be read or the copy not be written or installed (the copy
+// is removed, the job file unchanged).
+int auftragsdatei_umschreiben(const char* pfad,
+                              int (*ersetzen)(const char* zeile, char* ersatz,
+                                              size_t platz, void* daten),
+                              void* daten);
+
+// Reads an open job line: code row and m, or 0 when the line is no job.
+int auftragszeile_lesen(const char* zeile, auftrag* a);
+
+// The job table (schranken_einzeln.cc): per job code, in the order in which
+// a line is tested, the code, the announcement printed before the driver runs
+// (followed by "...m=%d...\n") and the driver.
+struct auftragsart {
+    const char* code;
+    const char* ankuendigung;
+    int (*treiber)(int m);
+};
+extern const auftragsart auftragsarten[];
+extern const int auftragsarten_anzahl;
+
+// ---------------------------------------------------------------------------
+// Shared pieces of the drivers.
+
+// The processor time of the worker process in seconds (the "Programmzeit").
+double programmzeit(void);
+
+// Checks m as every driver does first: prints the refusal and returns 0 for
+// m < 4, a multiple of 6, or m > GROESSTES_M; returns 1 for an admissible m.
+int m_pruefen(int m);
+
+// The three banner lines of the plain drivers of the family (vollstaendig 0:
+// egalitarian, 1: fully egalitarian) with m.
+void schranken_banner(int vollstaendig, int m);
+
+// Builds the equation system of the family and removes dependent equations,
+// printing "%d Gleichungen aufgestellt: ..." and "es bleiben"/"Es bleiben ...".
+// Returns G; *b and *dimG receive the right side and the size.
+koeffizient** gleichungen_aufstellen(int m, int vollstaendig, koeffizient** b,
+                                     dimension* dimG);
+
+// Moves the bound sZ/sN with every coordinate of the vertex xZ/xN (n entries)
+// that is strictly smaller (maximieren 0) or strictly greater (maximieren 1).
+void schranke_anpassen(const cl_I* xZ, const cl_I* xN, int n, int maximieren,
+                       cl_I* sZ, cl_I* sN);
+
+// Sets every cell of the n x n vertex table to 0/0 (no value).
+void ecken_leeren(cl_I** eckenZ, cl_I** eckenN, int n);
+
+// One direction r of the plain drivers: c := -e_r (maximieren 0) or +e_r,
+// simplex with grenze1 exchanges; when that ends at the step limit and
+// startbasis is not NULL, basis := startbasis and a second solve with grenze2.
+// Prints the line of the (last) solve, stores the vertex as row r of the table
+// (0/0 on failure) and moves the bound with every coordinate. Returns the
+// result of the last solve.
+int richtung_loesen(int r, int maximieren, koeffizient* c, koeffizient** U,
+                    dimension dimU, koeffizient** G, const koeffizient* b,
+                    dimension dimG, int32_t* basis, const int32_t* startbasis,
+                    int32_t dimbasis, int32_t grenze1, int32_t grenze2,
+                    cl_I* xZ, cl_I* xN, cl_I** eckenZ, cl_I** eckenN,
+                    cl_I* schrankeZ, cl_I* schrankeN);
+
+// Start vertex from the auxiliary problem with one artificial column per
+// equation. Result 0 with a start basis of dimU.zeilen + dimG.zeilen columns
+// in *basis, or the failure code 1 (no pivot), 2 (step limit) or 3 (the
+// equations cannot be met) with *basis untouched.
+// *basis is a malloc'd list with room for *basisplatz entries (NULL and 0
+// for none yet); whenever the result needs more room (dimU.zeilen +
+// dimG.zeilen, or dimU.spalten + dimU.zeilen during the independent-column
+// fallback) the list is freed and a larger one allocated, *basis and
+// *basisplatz updated. The caller frees the list.
+int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
+                 const koeffizient* b, dimension dimG, int32_t maxschritte,
+                 int32_t** basis, int64_t* basisplatz);
+
+// Writes one result triple: verzeichnis "daten/" or "daten.schnell/",
+// ergebnisart "e.min", "e.max", "ve.min" or "ve.max"; the bound, the n x n
+// vertex table and the CPU time since startzeit. Each file is written under a
+// temporary name and renamed onto its real name once all three are complete,
+// so an interrupted run never leaves a truncated result file. Values of any
+// size are written exactly in decimal. A file that cannot be opened or
+// written stops the program with an assertion message.
+void ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
+                        const cl_I& schrankeZ, const cl_I& schrankeN,
+                        cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit);
+
+// ---------------------------------------------------------------------------
+// What the schnell, sicher and flott drivers share: every representative
+// direction is optimised over a working subset of the inequalities that grows
+// until its vertex satisfies the whole system.
+
+// An assertion naming the source file of the driver that runs the shared code.
+#define ZUSICHERUNG_IN(s, bedingung)                                         \
+    ((bedingung) ? (void)0                                                    \
+                 : zusicherung_fehlgeschlagen((s)->quelle, __LINE__, #bedingung))
+
+// Extra rows that a direction i > 0 takes into its working subset.
+enum zusatzregel { ZUSATZ_KEINE, ZUSATZ_TEILERREGEL, ZUSATZ_PRIMREGEL };
+
+// How one phase optimises its directions.
+struct richtungsparameter {
+    int maximieren;              // 0: minimise each direction, 1: maximise
+    zusatzregel regel;
+    int32_t hilfsgrenze;         // step limit of every start vertex
+    int32_t simplexgrenze;       // first simplex and simplex after a restart
+    int32_t dualgrenze;          // simplex after a single-row correction
+    int32_t neustartgrenze;      // most rows one restart adds; 0: no limit
+};
+
+// Everything a schnell, sicher or flott driver holds for one job.
+struct schnellzustand {
+    const char* quelle;          // source file named in assertion messages
+    int m, n;
+    int vollstaendig;            // 0 egalitarian, 1 fully egalitarian weights
+    koeffizient** Ua;            // the complete inequality system, Z rows
+    dimension dimUa;
+    koeffizient** U;             // working subset: W rows in use
+    int64_t kapazitaet;          // rows U and zeilenwahl have room for
+    int32_t W;
+    int* zeilenwahl;             // Ua row copied into each row of U
+    koeffizient** G;             // kept equations
+    koeffizient* b;
+    dimension dimG;
+    koeffizient* c;
+    int32_t* basis;
+    int64_t basiskapazitaet;
+    int32_t dimbasis;
+    cl_I* xZ;
+    cl_I* xN;
+    cl_I** eckenZ;
+    cl_I** eckenN;
+    cl_I minimumZ, minimumN, maximumZ, maximumN;
+    int* symmetrie;
+    int bekannte_richtung;
+    int auswahlgrenze;
+    int keine_startecke;         // per phase
+    int alle_korrigiert;         // per job
+    clock_t startzeit;           // start of the current phase's loop
+};
+
+// How a direction ended.
+enum richtungsergebnis {
+    RICHTUNG_KEINE_STARTECKE,
+    RICHTUNG_SIMPLEX_FEHLGESCHLAGEN,
+    RICHTUNG_NICHT_KORRIGIERT,
+    RICHTUNG_GEFUNDEN,
+    RICHTUNG_KOPIERT
+};
+
+int bekannte_richtung_bestimmen(int m);
+void bekannte_richtung_kopieren(schnellzustand* s, int maximieren, int i);
+int zeile_verletzt(const koeffizient* zeile, int n, const cl_I* xZ, const cl_I* xN);
+int32_t verletzte_zeilen_zaehlen(const schnellzustand* s, int32_t grenze);
+void arbeitszeile_anhaengen(schnellzustand* s, int q);
+void basisplatz_sichern(schnellzustand* s, int64_t anzahl);
+int startecke_suchen(schnellzustand* s, int32_t maxschritte);
+richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparameter* p, int i);
+int schranke_verschieben(schnellzustand* s, int maximieren, const cl_I& wZ, const cl_I& wN);
+int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott);
+void phase_ausgeben(schnellzustand* s, int maximieren);
+int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
+                           const char* const banner[3], const char* quelle);
+void schnellzustand_freigeben(schnellzustand* s);
+int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgrenze,
+                                   const char* quelle);
+int schranken_flott(int m, int vollstaendig, int maximieren, const char* const banner[3],
+                    const char* quelle);
+
+#endif

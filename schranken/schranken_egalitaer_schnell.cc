@@ -1,0 +1,8 @@
+#include "schranken.h"
+
+// Minimum and maximum of the egalitarian weights, each direction on a growing
+// working subset of the inequalities, without a cap on the rows one restart adds.
+int schranken_egalitaer_schnell(int m)
+{
+    return schranken_schnell_beide_phasen(m, 0, 0, __FILE__);
+}

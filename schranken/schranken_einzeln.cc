@@ -1,0 +1,38 @@
+#include "schranken.h"
+
+#include <cstdio>
+
+// The job codes, in the order in which a line is tested. One row per code:
+// the code, the announcement (printed with "...m=%d...\n" after it) and the
+// driver.
+const auftragsart auftragsarten[] = {
+    {"e", "Schranken fuer egalitaere Gewichte suchen", schranken_egalitaer},
+    {"ve", "Schranken fuer vollstaendig egalitaere Gewichte suchen", schranken_vollstaendig_egalitaer},
+    {"ee", "Schranken fuer egalitaere Gewichte einfach suchen", schranken_egalitaer_einfach},
+    {"eve", "Schranken fuer vollstaendig egalitaere Gewichte einfach suchen", schranken_vollstaendig_egalitaer_einfach},
+    {"se", "Schranken fuer egalitaere Gewichte schnell suchen", schranken_egalitaer_schnell},
+    {"sve", "Schranken fuer vollstaendig egalitaere Gewichte schnell suchen", schranken_vollstaendig_egalitaer_schnell},
+    {"ge", "Schranken fuer egalitaere Gewichte sicher suchen", schranken_egalitaer_sicher},
+    {"gve", "Schranken fuer vollstaendig egalitaere Gewichte sicher suchen", schranken_vollstaendig_egalitaer_sicher},
+    {"f-e", "Minimum fuer egalitaere Gewichte flott suchen", schranken_egalitaer_flott_min},
+    {"f+e", "Maximum fuer egalitaere Gewichte flott suchen", schranken_egalitaer_flott_max},
+    {"f-ve", "Minimum fuer vollstaendig egalitaere Gewichte flott suchen", schranken_vollstaendig_egalitaer_flott_min},
+    {"f+ve", "Maximum fuer vollstaendig egalitaere Gewichte flott suchen", schranken_vollstaendig_egalitaer_flott_max},
+};
+const int auftragsarten_anzahl = (int)(sizeof auftragsarten / sizeof auftragsarten[0]);
+
+int schranken_einzeln(int pfadmodus)
+{
+    const char* pfad = pfadmodus == 1 ? "../" : "";
+
+    auftrag a;
+    if (!auftrag_uebernehmen(pfad, &a)) return 0;
+
+    printf("%s...m=%s...\n", auftragsarten[a.art].ankuendigung, a.mtext);
+    const int fertig = auftragsarten[a.art].treiber(a.m) == 1;
+
+    // When the outcome cannot be recorded the line stays claimed; the loop
+    // goes on with the next job all the same.
+    auftrag_abschliessen(pfad, &a, fertig);
+    return 1;
+}

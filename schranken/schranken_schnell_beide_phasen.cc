@@ -1,0 +1,35 @@
+#include "schranken.h"
+
+#include <cstdio>
+
+// Body of the schnell and sicher drivers: the minimum phase and the maximum
+// phase of one weight family, each with its own output. They differ only in
+// the most rows that one restart of a direction adds (0: no limit).
+int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgrenze,
+                                   const char* quelle)
+{
+    schnellzustand s;
+    if (!schnellzustand_anlegen(&s, m, vollstaendig, NULL, quelle)) return 0;
+
+    richtungsparameter p;
+    p.maximieren = 0;
+    p.regel = vollstaendig ? ZUSATZ_KEINE : ZUSATZ_TEILERREGEL;
+    p.hilfsgrenze = 30000;
+    p.simplexgrenze = 20000;
+    p.dualgrenze = 2000;
+    p.neustartgrenze = neustartgrenze;
+    phase_durchlaufen(&s, &p, 0);
+    phase_ausgeben(&s, 0);
+
+    s.maximumZ = 0;
+    s.maximumN = 1;
+    s.keine_startecke = 0;
+    p.maximieren = 1;
+    p.regel = vollstaendig ? ZUSATZ_PRIMREGEL : ZUSATZ_TEILERREGEL;
+    phase_durchlaufen(&s, &p, 0);
+    phase_ausgeben(&s, 1);
+
+    schnellzustand_freigeben(&s);
+    printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
+    return 1;
+}

@@ -1,0 +1,188 @@
+// Exact Gaussian elimination: worked systems (including the pivot choices that
+// decide the result of singular systems) and random sparse systems checked by
+// multiplying the solution back in exact rational arithmetic.
+#include "kern.h"
+
+#include <gtest/gtest.h>
+
+#include <cln/rational.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using cln::cl_RA;
+
+struct Bruchsystem {
+    dimension d;
+    cl_I **AZ, **AN;
+    cl_I *bZ, *bN, *xZ, *xN;
+
+    // Entries given as fractions in normal form (numerator, denominator).
+    Bruchsystem(const std::vector<std::vector<std::pair<long, long>>>& A,
+                const std::vector<std::pair<long, long>>& b)
+    {
+        d = {(int32_t)A.size(), A.empty() ? 0 : (int32_t)A[0].size()};
+        AZ = clmatrix_anlegen(d);
+        AN = clmatrix_anlegen(d);
+        bZ = clvektor_anlegen(d.zeilen);
+        bN = clvektor_anlegen(d.zeilen);
+        xZ = clvektor_anlegen(d.spalten);
+        xN = clvektor_anlegen(d.spalten);
+        for (int i = 0; i < d.zeilen; i++) {
+            for (int k = 0; k < d.spalten; k++) {
+                AZ[i][k] = A[i][k].first;
+                AN[i][k] = A[i][k].second;
+            }
+            bZ[i] = b[i].first;
+            bN[i] = b[i].second;
+        }
+    }
+    ~Bruchsystem()
+    {
+        clmatrix_freigeben(AZ);
+        clmatrix_freigeben(AN);
+        clvektor_freigeben(bZ);
+        clvektor_freigeben(bN);
+        clvektor_freigeben(xZ);
+        clvektor_freigeben(xN);
+    }
+    void loese() { loeselinearesgleichungssystem(AZ, AN, d, bZ, bN, xZ, xN); }
+};
+
+std::vector<std::vector<std::pair<long, long>>> ganz(
+    const std::vector<std::vector<long>>& A)
+{
+    std::vector<std::vector<std::pair<long, long>>> r;
+    for (const auto& z : A) {
+        r.emplace_back();
+        for (long v : z) r.back().push_back({v, 1});
+    }
+    return r;
+}
+
+std::vector<std::pair<long, long>> ganz(const std::vector<long>& b)
+{
+    std::vector<std::pair<long, long>> r;
+    for (long v : b) r.push_back({v, 1});
+    return r;
+}
+
+struct Fall {
+    std::vector<std::vector<long>> A;
+    std::vector<long> b;
+    std::vector<std::pair<long, long>> x;
+};
+
+// Worked systems: regular ones, a row exchange, the sparsest-column choice,
+// and singular or inconsistent ones whose result follows from the pivot rules
+// (0 for components without pivot, contradictory rows unused).
+TEST(Loese, BeispielSysteme)
+{
+    const Fall faelle[] = {
+        {{{2, 1}, {1, 1}}, {3, 2}, {{1, 1}, {1, 1}}},
+        {{{0, 1}, {1, 0}}, {5, 7}, {{7, 1}, {5, 1}}},
+        {{{1, 1, 1}, {1, 0, 0}, {0, 1, 0}}, {6, 1, 2}, {{1, 1}, {2, 1}, {3, 1}}},
+        {{{1, 1}, {1, 1}}, {1, 2}, {{1, 1}, {0, 1}}},
+        {{{1, 2}, {2, 4}}, {3, 6}, {{3, 1}, {0, 1}}},
+        {{{3, 0}, {0, 0}}, {1, 1}, {{1, 3}, {0, 1}}},
+        {{{1, 1, 1}}, {3}, {{3, 1}, {0, 1}, {0, 1}}},
+        {{{0, 2, 1}}, {4}, {{0, 1}, {2, 1}, {0, 1}}},
+        {{{-4}}, {6}, {{-3, 2}}},
+        {{{0, 0}, {0, 0}}, {1, 1}, {{0, 1}, {0, 1}}},
+        // Negative pivots: the quotient must come back with a positive
+        // denominator.
+        {{{0, -3, 0}, {-2, 0, 1}, {0, 1, -5}}, {1, 0, 2}, {{-7, 30}, {-1, 3}, {-7, 15}}},
+    };
+    for (const Fall& f : faelle) {
+        Bruchsystem s(ganz(f.A), ganz(f.b));
+        s.loese();
+        for (int k = 0; k < s.d.spalten; k++) {
+            EXPECT_EQ(s.xZ[k], f.x[k].first) << "Komponente " << k;
+            EXPECT_EQ(s.xN[k], f.x[k].second) << "Komponente " << k;
+        }
+    }
+}
+
+TEST(Loese, LeeresSystem)
+{
+    Bruchsystem s({}, {});
+    s.loese();  // nothing to solve, nothing to touch
+}
+
+TEST(Loese, BruechigeEintraege)
+{
+    // (1/2) x + (2/3) y = 1, (-1/4) x + y = 1/6, checked by substitution.
+    Bruchsystem s({{{1, 2}, {2, 3}}, {{-1, 4}, {1, 1}}}, {{1, 1}, {1, 6}});
+    s.loese();
+    const cl_RA x = s.xZ[0] / cl_RA(s.xN[0]), y = s.xZ[1] / cl_RA(s.xN[1]);
+    EXPECT_EQ(cl_RA(1) / 2 * x + cl_RA(2) / 3 * y, 1);
+    EXPECT_EQ(cl_RA(-1) / 4 * x + y, cl_RA(1) / 6);
+}
+
+// Rank of a rational matrix by plain elimination, independent of the routine.
+int rang(std::vector<std::vector<cl_RA>> M)
+{
+    const int z = (int)M.size(), s = z ? (int)M[0].size() : 0;
+    int r = 0;
+    for (int k = 0; k < s && r < z; k++) {
+        int p = r;
+        while (p < z && cln::zerop(M[p][k])) p++;
+        if (p == z) continue;
+        std::swap(M[p], M[r]);
+        for (int i = r + 1; i < z; i++) {
+            if (cln::zerop(M[i][k])) continue;
+            const cl_RA f = M[i][k] / M[r][k];
+            for (int l = k; l < s; l++) M[i][l] = M[i][l] - f * M[r][l];
+        }
+        r++;
+    }
+    return r;
+}
+
+// Random sparse regular systems with fractional entries up to size 14: the
+// solution must satisfy every equation exactly and be in normal form.
+TEST(Loese, ZufaelligeRegulaereSysteme)
+{
+    std::mt19937 zufall(20261231);
+    int geloest = 0;
+    for (int durchlauf = 0; durchlauf < 400; durchlauf++) {
+        const int n = 1 + (int)(zufall() % 14);
+        const int dichte = 1 + (int)(zufall() % 4);  // nonzero in 1/dichte
+        std::vector<std::vector<std::pair<long, long>>> A(n);
+        std::vector<std::vector<cl_RA>> Aq(n);
+        std::vector<std::pair<long, long>> b(n);
+        auto bruch = [&]() {
+            long z = (long)(zufall() % 19) - 9, nn = 1 + (long)(zufall() % 5);
+            cl_I Z = z, N = nn;
+            kuerze(&Z, &N);
+            return std::make_pair(cln::cl_I_to_long(Z), cln::cl_I_to_long(N));
+        };
+        for (int i = 0; i < n; i++) {
+            for (int k = 0; k < n; k++) {
+                auto e = (zufall() % dichte == 0) ? bruch() : std::make_pair(0L, 1L);
+                A[i].push_back(e);
+                Aq[i].push_back(cl_RA(e.first) / e.second);
+            }
+            b[i] = bruch();
+        }
+        if (rang(Aq) < n) continue;
+        geloest++;
+        Bruchsystem s(A, b);
+        s.loese();
+        for (int k = 0; k < n; k++) {
+            ASSERT_TRUE(cln::plusp(s.xN[k]));
+            ASSERT_EQ(ggT(s.xZ[k] == 0 ? cl_I(1) : s.xZ[k], s.xN[k]), 1);
+        }
+        for (int i = 0; i < n; i++) {
+            cl_RA summe = 0;
+            for (int k = 0; k < n; k++) summe = summe + Aq[i][k] * (s.xZ[k] / cl_RA(s.xN[k]));
+            ASSERT_EQ(summe, cl_RA(b[i].first) / b[i].second)
+                << "Durchlauf " << durchlauf << ", Zeile " << i;
+        }
+    }
+    EXPECT_GT(geloest, 100);  // the sample is not dominated by singular draws
+}
+
+}  // namespace

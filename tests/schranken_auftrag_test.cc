@@ -1,0 +1,311 @@
+// The job-file step: reading job lines, claiming and recording, and that a
+// failed rewrite leaves the job file as it was.
+#include "schranken.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string lies(const std::string& name)
+{
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void schreibe(const std::string& name, const std::string& text)
+{
+    std::ofstream f(name, std::ios::binary);
+    f << text;
+}
+
+bool gibt_es(const std::string& name)
+{
+    struct stat st;
+    return stat(name.c_str(), &st) == 0;
+}
+
+// Each test runs in its own scratch directory.
+class Auftragsdatei : public ::testing::Test {
+protected:
+    std::string alt, ort;
+    void SetUp() override
+    {
+        char puffer[4096];
+        ASSERT_NE(getcwd(puffer, sizeof puffer), nullptr);
+        alt = puffer;
+        char vorlage[] = "/tmp/schranken_auftrag_XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        ort = vorlage;
+        ASSERT_EQ(chdir(ort.c_str()), 0);
+    }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(alt.c_str()), 0);
+        std::string befehl = "rm -rf '" + ort + "'";
+        ASSERT_EQ(system(befehl.c_str()), 0);
+    }
+};
+
+const char* code_von(const auftrag& a) { return auftragsarten[a.art].code; }
+
+}  // namespace
+
+TEST(Auftragszeile, OffeneZeilenUndKeineAuftraege)
+{
+    struct fall {
+        const char* zeile;
+        const char* code;  // NULL: no job
+        int m;
+        const char* mtext;
+    };
+    const fall faelle[] = {
+        {"e 10\n", "e", 10, "10"},
+        {"e10\n", "e", 10, "10"},
+        {"e\t 12 und mehr\n", "e", 12, "12"},
+        {"ve 7\n", "ve", 7, "7"},
+        {"ve7", "ve", 7, "7"},
+        {"e +8\n", "e", 8, "8"},
+        {"e -3\n", "e", -3, "-3"},
+        {"e 007\n", "e", 7, "7"},
+        {"e 2147483647\n", "e", INT_MAX, "2147483647"},
+        {"e -2147483648\n", "e", INT_MIN, "-2147483648"},
+        // beyond the int range: kept as text, refused through INT_MAX/INT_MIN
+        {"e 2147483648\n", "e", INT_MAX, "2147483648"},
+        {"e 99999999999\n", "e", INT_MAX, "99999999999"},
+        {"ve -0000099999999999 x\n", "ve", INT_MIN, "-99999999999"},
+        {"e 00000000000000000005\n", "e", 5, "5"},
+        {" e 10\n", NULL, 0, NULL},
+        {"e\n", NULL, 0, NULL},
+        {"e x 10\n", NULL, 0, NULL},
+        {"e - 5\n", NULL, 0, NULL},
+        {"# e 10\n", NULL, 0, NULL},
+        {"E 10\n", NULL, 0, NULL},
+        {"(mache 10 e)\n", NULL, 0, NULL},
+        {"fertig 10 e\n", NULL, 0, NULL},
+        {"nicht geloest 10 ve\n", NULL, 0, NULL},
+        {"\n", NULL, 0, NULL},
+    };
+    for (const fall& f : faelle) {
+        auftrag a;
+        const int gelesen = auftragszeile_lesen(f.zeile, &a);
+        if (f.code == NULL) {
+            EXPECT_EQ(gelesen, 0) << f.zeile;
+            continue;
+        }
+        ASSERT_EQ(gelesen, 1) << f.zeile;
+        EXPECT_STREQ(code_von(a), f.code) << f.zeile;
+        EXPECT_EQ(a.m, f.m) << f.zeile;
+        EXPECT_STREQ(a.mtext, f.mtext) << f.zeile;
+    }
+    // A line of a longer code is never a line of code e.
+    const char* laengere[] = {"ee 5\n", "eve 7\n", "ve 5\n"};
+    for (const char* zeile : laengere) {
+        auftrag a;
+        if (auftragszeile_lesen(zeile, &a)) {
+            EXPECT_STRNE(code_von(a), "e") << zeile;
+        }
+    }
+}
+
+TEST_F(Auftragsdatei, UebernehmenUndAbschliessenErsetzenNurDieEigeneZeile)
+{
+    // A stale claimed line of the same job above, lines that are no jobs, a
+    // claimed line with further words, and an open last line without newline.
+    const std::string vorher =
+        "# Auftraege\n"
+        "\n"
+        " e 8\n"
+        "e\n"
+        "(mache 5 ve)\n"
+        "e10 und ein Kommentar\n"
+        "ve 5\n";
+    schreibe("schranken.config.txt", vorher);
+
+    auftrag a;
+    ASSERT_EQ(auftrag_uebernehmen("", &a), 1);
+    EXPECT_STREQ(code_von(a), "e");
+    EXPECT_EQ(a.m, 10);
+    const std::string nach1 =
+        "# Auftraege\n\n e 8\ne\n(mache 5 ve)\n(mache 10 e)\nve 5\n";
+    EXPECT_EQ(lies("schranken.config.txt"), nach1);
+    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+
+    auftrag b;
+    ASSERT_EQ(auftrag_uebernehmen("", &b), 1);
+    EXPECT_STREQ(code_von(b), "ve");
+    EXPECT_EQ(b.m, 5);
+    const std::string nach2 =
+        "# Auftraege\n\n e 8\ne\n(mache 5 ve)\n(mache 10 e)\n(mache 5 ve)\n";
+    EXPECT_EQ(lies("schranken.config.txt"), nach2);
+
+    // No open job left: nothing claimed, the file unchanged, no copy left.
+    auftrag c;
+    EXPECT_EQ(auftrag_uebernehmen("", &c), 0);
+    EXPECT_EQ(lies("schranken.config.txt"), nach2);
+    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+
+    // Recording the ve job marks the first claimed line of that job (the
+    // stale one, which has the same form); recording e marks its own line.
+    ASSERT_EQ(auftrag_abschliessen("", &a, 1), 1);
+    ASSERT_EQ(auftrag_abschliessen("", &b, 0), 1);
+    EXPECT_EQ(lies("schranken.config.txt"),
+              "# Auftraege\n\n e 8\ne\nnicht geloest 5 ve\nfertig 10 e\n(mache 5 ve)\n");
+
+    // A job whose claimed line is gone changes nothing.
+    auftrag d;
+    ASSERT_EQ(auftragszeile_lesen("e 44\n", &d), 1);
+    const std::string stand = lies("schranken.config.txt");
+    EXPECT_EQ(auftrag_abschliessen("", &d, 1), 1);
+    EXPECT_EQ(lies("schranken.config.txt"), stand);
+    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+}
+
+TEST_F(Auftragsdatei, ZahlAusserhalbDesBereichsBleibtWoertlich)
+{
+    schreibe("schranken.config.txt", "e 99999999999\n");
+    auftrag a;
+    ASSERT_EQ(auftrag_uebernehmen("", &a), 1);
+    EXPECT_EQ(lies("schranken.config.txt"), "(mache 99999999999 e)\n");
+    ASSERT_EQ(auftrag_abschliessen("", &a, 0), 1);
+    EXPECT_EQ(lies("schranken.config.txt"), "nicht geloest 99999999999 e\n");
+}
+
+TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
+{
+    schreibe("schranken.config.txt", "ve 7\n");
+    ASSERT_EQ(mkdir("unten", 0777), 0);
+    ASSERT_EQ(chdir("unten"), 0);
+    auftrag a;
+    EXPECT_EQ(auftrag_uebernehmen("../", &a), 1);
+    EXPECT_FALSE(gibt_es("schranken.config.txt"));
+    ASSERT_EQ(chdir(".."), 0);
+    EXPECT_EQ(lies("schranken.config.txt"), "(mache 7 ve)\n");
+}
+
+TEST_F(Auftragsdatei, OhneAuftragsdateiWirdNichtsUebernommen)
+{
+    auftrag a;
+    EXPECT_EQ(auftrag_uebernehmen("", &a), 0);
+    EXPECT_FALSE(gibt_es("schranken.config.txt"));
+    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+    EXPECT_EQ(schranken_einzeln(0), 0);
+}
+
+TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
+{
+    const std::string vorher = "e 10\n(mache 7 ve)\n";
+    schreibe("schranken.config.txt", vorher);
+    // A directory in place of the copy: the copy cannot be created.
+    ASSERT_EQ(mkdir("schranken.config.txt.tmp", 0777), 0);
+    auftrag a;
+    EXPECT_EQ(auftrag_uebernehmen("", &a), 0);
+    EXPECT_EQ(lies("schranken.config.txt"), vorher);
+    ASSERT_EQ(auftragszeile_lesen("ve 7\n", &a), 1);
+    EXPECT_EQ(auftrag_abschliessen("", &a, 1), 0);
+    EXPECT_EQ(lies("schranken.config.txt"), vorher);
+}
+
+// A copy that cannot be written whole (the file size limit stands in for a
+// full disk) is never installed: the job file keeps every line.
+TEST_F(Auftragsdatei, SchreibfehlerLaesstDieDateiUnveraendert)
+{
+    std::string vorher = "e 10\n";
+    for (int k = 0; k < 2000; k++) vorher += "# Zeile " + std::to_string(k) + "\n";
+    vorher += "(mache 7 ve)\n";
+    schreibe("schranken.config.txt", vorher);
+
+    for (int schritt = 0; schritt < 2; schritt++) {
+        fflush(NULL);
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            struct rlimit grenze = {4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &grenze);
+            auftrag a;
+            int ergebnis;
+            if (schritt == 0) {
+                ergebnis = auftrag_uebernehmen("", &a);
+            } else {
+                auftragszeile_lesen("ve 7\n", &a);
+                ergebnis = auftrag_abschliessen("", &a, 1);
+            }
+            _exit(ergebnis == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "Schritt " << schritt;
+        EXPECT_EQ(lies("schranken.config.txt"), vorher);
+        EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+    }
+}
+
+// Workers started at once on one job file: each job is claimed by exactly
+// one of them, and every line ends recorded.
+TEST_F(Auftragsdatei, MehrereArbeiterNehmenVerschiedeneAuftraege)
+{
+    const int auftraege = 60, arbeiter = 4;
+    std::string vorher = "# gemeinsam\n";
+    for (int k = 0; k < auftraege; k++) vorher += (k % 2 ? "ve " : "e ") + std::to_string(100 + k) + "\n";
+    schreibe("schranken.config.txt", vorher);
+
+    std::vector<pid_t> kinder;
+    fflush(NULL);
+    for (int w = 0; w < arbeiter; w++) {
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            FILE* protokoll = fopen(("genommen." + std::to_string(w)).c_str(), "w");
+            auftrag a;
+            while (auftrag_uebernehmen("", &a)) {
+                fprintf(protokoll, "%s %d\n", auftragsarten[a.art].code, a.m);
+                if (!auftrag_abschliessen("", &a, a.m % 3 != 0)) _exit(2);
+            }
+            fclose(protokoll);
+            _exit(0);
+        }
+        kinder.push_back(kind);
+    }
+    for (pid_t kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    std::multiset<std::string> genommen;
+    for (int w = 0; w < arbeiter; w++) {
+        std::istringstream s(lies("genommen." + std::to_string(w)));
+        std::string zeile;
+        while (std::getline(s, zeile)) genommen.insert(zeile);
+    }
+    std::string erwartet = "# gemeinsam\n";
+    std::multiset<std::string> alle;
+    for (int k = 0; k < auftraege; k++) {
+        const std::string code = k % 2 ? "ve" : "e";
+        const int m = 100 + k;
+        alle.insert(code + " " + std::to_string(m));
+        erwartet += std::string(m % 3 != 0 ? "fertig " : "nicht geloest ") + std::to_string(m) +
+                    " " + code + "\n";
+    }
+    EXPECT_EQ(genommen, alle);
+    EXPECT_EQ(lies("schranken.config.txt"), erwartet);
+}
