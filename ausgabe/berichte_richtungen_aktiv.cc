@@ -41,17 +41,14 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     char* wie0 = symbol_anlegen(grafik ? "." : "  0", "wie0 != NULL");
     char* wie1 = symbol_anlegen(grafik ? "+" : "  1", "wie1 != NULL");
 
-    // U itself is built only once the files of m have opened; its row count
-    // is known beforehand. Sizes are formed in 64 bits: the cell count of U
-    // exceeds 2^31 from m = 2582 on.
-    const int64_t Z = (int64_t)dim_g2(m).zeilen + dim_g3(m).zeilen;
+    // U itself is built only once the files of m have opened. Its row count
+    // g2 + g3 is (n - 1)^2 for even m and n(n - 1) for odd m, formed in 64
+    // bits, so that the count is printed at once and right for every m; the
+    // cell count of U exceeds 2^31 from m = 2582 on.
+    const int n = m / 2;
+    const int64_t Z = m % 2 == 0 ? (int64_t)(n - 1) * (n - 1) : (int64_t)n * (n - 1);
     printf("%lld Ungleichungen aufgestellt\n", (long long)Z);
 
-    const int n = m / 2;
-    cl_I* xZ = clvektor_anlegen(n);
-    ZUSICHERUNG(xZ != NULL);
-    cl_I* xN = clvektor_anlegen(n);
-    ZUSICHERUNG(xN != NULL);
     char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
     ZUSICHERUNG(dateiname1 != NULL);
     char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
@@ -74,6 +71,12 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
         printf("%s %u/%u\n\n", wort, schranke.Z, schranke.N);
         if (tabellen_oeffnen(&t, dateiname2, dateiname3, n, PRO_ZEILE, "!feof(file2)",
                              "!feof(file3)", 0)) {
+            // Like U, the vertex of a direction is taken only for an m
+            // whose tables opened.
+            cl_I* xZ = clvektor_anlegen(n);
+            ZUSICHERUNG(xZ != NULL);
+            cl_I* xN = clvektor_anlegen(n);
+            ZUSICHERUNG(xN != NULL);
             int* symmetrie = richtungsklassen(m, vollstaendig);
             dimension dimU;
             koeffizient** U = ungleichungsmatrix(m, &dimU);
@@ -124,6 +127,8 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
             printf("\n");
             koeffizientenmatrix_freigeben(U);
             free(symmetrie);
+            clvektor_freigeben(xZ);
+            clvektor_freigeben(xN);
             tabellen_schliessen(&t);
         }
     }
@@ -132,8 +137,6 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     free(dateiname1);
     free(dateiname2);
     free(dateiname3);
-    clvektor_freigeben(xZ);
-    clvektor_freigeben(xN);
     free(wie_2);
     free(wie_1);
     free(wie0);

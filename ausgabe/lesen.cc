@@ -42,17 +42,17 @@ void dateiname_bilden(char* dateiname, ergebnisart art, int m, dateiteil teil)
 
 // A numerator or denominator read with "%lu" into unsigned long (64 bits
 // here) must fit the 32 bits of the format the worker writes. "%lu" also
-// takes a minus sign and wraps the number around, which lands above the
-// limit as well; a number beyond unsigned long reads as ULONG_MAX.
+// takes a minus sign and wraps the number around, which lands in the upper
+// half of unsigned long; a number beyond unsigned long reads as ULONG_MAX.
 static uint32_t wert_pruefen(unsigned long wert, const char* dateiname)
 {
     if (wert > 4294967295UL) {
         char text[32];
-        if (wert == ULONG_MAX)
+        if (wert >= ULONG_MAX / 2)
             snprintf(text, sizeof text, "%s", "(zu gross oder negativ)");
         else
             snprintf(text, sizeof text, "%lu", wert);
-        lesefehler(dateiname, "Wert groesser als 4294967295: ", text);
+        lesefehler(dateiname, "Wert ausserhalb von 0 .. 4294967295: ", text);
     }
     return (uint32_t)wert;
 }
@@ -159,7 +159,7 @@ int tabellen_zelle(tabellenleser* t, uint32_t* Z, uint32_t* N)
 {
     *Z = 0;
     *N = 0;
-    if (t->kurz) return 0;
+    if (t->kurz || t->n <= 0) return 0;
     const int64_t n = t->n;
     const int64_t i = t->zelle / n, j = t->zelle % n;
     const bool zeilenende = j == n - 1;

@@ -130,9 +130,9 @@ int tabellen_oeffnen(tabellenleser* t, const char* nameZ, const char* nameN,
                      const char* endtestN, int pflicht);
 
 // Reads the next cell (row t->zelle / n, column t->zelle % n) into *Z, *N.
-// Returns 1 when the cell was read. In the variant GEZAEHLT it returns 0 once
-// a table is short (t->kurz is then 1; *Z, *N are 0); the other variants stop
-// the program on a short table and always return 1.
+// Returns 1 when the cell was read (0 for a table of no rows). In the variant
+// GEZAEHLT it returns 0 once a table is short (t->kurz is then 1; *Z, *N are
+// 0); the other variants stop the program on a short table.
 int tabellen_zelle(tabellenleser* t, uint32_t* Z, uint32_t* N);
 
 // Closes the denominator table, then the numerator table.

@@ -26,7 +26,9 @@ int linearunabhaengigespalten(koeffizient** M, dimension d, int* z)
     ZUSICHERUNG(MN[0] != NULL);
     for (int i = 0; i < zeilen; i++)
         for (int k = 0; k < spalten; k++) {
-            MZ[i][k] = (int)M[i][k];
+            // through long: CLN's inline conversion of a negative int
+            // shifts a negative value
+            MZ[i][k] = (long)M[i][k];
             MN[i][k] = 1;
         }
 
@@ -36,20 +38,32 @@ int linearunabhaengigespalten(koeffizient** M, dimension d, int* z)
     for (int i = 0; i < zeilen; i++) zz[i] = i;
     int anzahl = 0;
 
+    // nichtnull[c]: the number of non-zero entries of column c in the rows
+    // not yet used as pivot positions, kept up to date through the
+    // elimination, so that the column choice does not recount every column
+    int* nichtnull = (int*)malloc((size_t)(spalten ? spalten : 1) * sizeof(int));
+    ZUSICHERUNG(nichtnull != NULL);
+    for (int k = 0; k < spalten; k++) nichtnull[k] = 0;
+    for (int i = 0; i < zeilen; i++)
+        for (int k = 0; k < spalten; k++)
+            if (M[i][k] != 0) nichtnull[k]++;
+
     for (int j = 0; j <= e - 2; j++) {
-        // column choice
+        if (j > 0) {
+            // the row at position j - 1 leaves the remaining rows
+            const int alt = zz[j - 1];
+            for (int k = 0; k < spalten; k++)
+                if (!cln::zerop(MZ[alt][k])) nichtnull[k]--;
+        }
+
+        // column choice: the first column with the most zeros among the
+        // remaining rows and at least one non-zero entry there
+        const int rest = zeilen - j;
         int beste = 0, gewaehlt = -1, erste_nichtnull = -1;
         for (int k = j; k < spalten; k++) {
-            const int c = sz[k];
-            int nullen = 0, nichtnull = 0;
-            for (int p = j; p < zeilen; p++) {
-                if (cln::zerop(MZ[zz[p]][c]))
-                    nullen++;
-                else
-                    nichtnull++;
-            }
-            if (nichtnull > 0 && erste_nichtnull < 0) erste_nichtnull = k;
-            if (nullen > beste && nichtnull > 0) {
+            const int nn = nichtnull[sz[k]], nullen = rest - nn;
+            if (nn > 0 && erste_nichtnull < 0) erste_nichtnull = k;
+            if (nullen > beste && nn > 0) {
                 gewaehlt = k;
                 beste = nullen;
             }
@@ -81,18 +95,24 @@ int linearunabhaengigespalten(koeffizient** M, dimension d, int* z)
                 const int kappa = sz[k];
                 // a zero in the pivot row leaves the entry as it is
                 if (cln::zerop(MZ[pi][kappa])) continue;
+                const bool war_null = cln::zerop(MZ[rho][kappa]);
                 cl_I a = MZ[rho][kappa] * fN * MN[pi][kappa] -
                          MN[rho][kappa] * fZ * MZ[pi][kappa];
                 cl_I b = MN[rho][kappa] * fN * MN[pi][kappa];
                 kuerze(&a, &b);
                 MZ[rho][kappa] = a;
                 MN[rho][kappa] = b;
+                const bool ist_null = cln::zerop(a);
+                if (war_null && !ist_null) nichtnull[kappa]++;
+                if (!war_null && ist_null) nichtnull[kappa]--;
             }
             MZ[rho][c] = 0;
             MN[rho][c] = 1;
+            nichtnull[c]--;
         }
         z[anzahl++] = c;
     }
+    free(nichtnull);
 
     // last column: the first remaining one with a non-zero entry in any of the
     // remaining rows

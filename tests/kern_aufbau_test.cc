@@ -96,7 +96,7 @@ int rang(const Matrix& A)
     std::vector<std::vector<cl_I>> B;
     for (const auto& z : A) {
         std::vector<cl_I> r;
-        for (int x : z) r.push_back(x);
+        for (int x : z) r.push_back((long)x);
         B.push_back(r);
     }
     const size_t zeilen = B.size(), spalten = B[0].size();

@@ -92,7 +92,7 @@ TEST(Symmetrie, Diagonalkopie)
     N[0][0] = 2;
     Z[0][1] = 1;
     N[0][1] = 1;
-    Z[4][4] = -5;
+    Z[4][4] = -5L;
     N[4][4] = 1;
     Z[2][3] = 9;
     N[2][3] = 1;
@@ -106,7 +106,7 @@ TEST(Symmetrie, Diagonalkopie)
     EXPECT_EQ(Z[3][3], 0);
     EXPECT_EQ(N[3][3], 0);
     EXPECT_EQ(Z[0][0], 3);
-    EXPECT_EQ(Z[4][4], -5);
+    EXPECT_EQ(Z[4][4], -5L);
     EXPECT_EQ(N[4][4], 1);
     // nothing but the diagonal changes
     EXPECT_EQ(Z[2][3], 9);

@@ -103,6 +103,30 @@ cmp -s "$arbeit/e4" "$arbeit/aus" || { echo "FEHLER -e 4"; diff "$arbeit/e4" "$a
 "$A" -sa 5 30 5 noch ein Wort > "$arbeit/sa5w"
 cmp -s "$arbeit/sa5" "$arbeit/sa5w" || { echo "FEHLER -sa mit weiteren Woertern"; fehler=1; }
 
+# Every option word leads to its report with its own number of words (in a
+# directory without result files; what the report prints is its business) and
+# to the help with any other number.
+mkdir "$arbeit/leer" && cd "$arbeit/leer"
+optionen_m="-e -ve -aemin_z -aemin_g -aemax_z -aemax_g -avemin_z -avemin_g -avemax_z -avemax_g"
+optionen_bereich="-se -sve -l -ps -pa -a4 -ltv -tv -a2e -a2ve -u -ze -zve -remin -remax -rvemin
+  -rvemax -bemin -bemax -bvemin -bvemax -hyp1 -hyp2 -phi -hyp3 -hyp4 -hyp5 -hyp6 -hyp7 -lhyp1
+  -lhyp2 -lhyp3 -lhyp4 -lhyp5 -nnbemin -gnnbemin -nnbvemin -gnnbvemin -lnnbemin -lnnbvemin"
+optionen_zahl="-blemin -blemax -blvemin -blvemax -sa -la -sap -lap"
+hilfe_bei() { # ERWARTET(ja|nein) ARGUMENTE...
+    local soll="$1"
+    shift
+    { "$A" "$@" > "$arbeit/aus" 2> /dev/null; } 2> /dev/null
+    local rc=$? ist=nein
+    cmp -s "$hilfe" "$arbeit/aus" && ist=ja
+    if [ "$ist" != "$soll" ] || { [ "$ist" = ja ] && [ "$rc" != 1 ]; }; then
+        echo "FEHLER ausgabe $*: Hilfe $ist (erwartet $soll), Status $rc"; fehler=1
+    fi
+}
+for o in $optionen_m; do hilfe_bei nein $o 5; hilfe_bei ja $o 5 7; hilfe_bei ja $o 5 7 2; done
+for o in $optionen_bereich; do hilfe_bei nein $o 5 7; hilfe_bei ja $o 5; hilfe_bei ja $o 5 7 2; done
+for o in $optionen_zahl; do hilfe_bei nein $o 5 7 2; hilfe_bei ja $o 5; hilfe_bei ja $o 5 7; done
+cd "$arbeit/daten"
+
 # The help text: 60 paragraphs and 5 summary lines, ending in the line of
 # -sap and -lap and an empty line.
 [ "$(grep -c '^ausgabe -[a-zA-Z0-9_]* ' "$hilfe")" = 60 ] || { echo "FEHLER hilfe.txt: nicht 60 Absaetze"; fehler=1; }

@@ -165,8 +165,23 @@ for o in -hyp1 -hyp2 -hyp3 -hyp4 -hyp5 -hyp6 -hyp7 -lhyp1 -lhyp2 -lhyp3 -lhyp4 -
 done
 for t in 1 2 5 7 -7 11; do unabhaengig -sa 5 80 $t; unabhaengig -la 5 80 $t; done
 for k in 0 1 2 3; do unabhaengig -sap 5 80 $k; unabhaengig -lap 5 80 $k; done
+# The selections and formulas further out, where no result file exists (three
+# odd primes in 5.6 from 105 on).
+for o in -hyp3 -hyp4 -hyp6 -hyp7 -lhyp3 -lhyp4 -a4; do unabhaengig $o 81 400; done
 
-# --- a bound of p or r stored as 0/0 gives no prediction ---------------------
+# --- result files written by the worker, when the tree holds them -------------
+for w in daten daten.schnell; do
+    [ -d "$QUELLEN/tests/daten/worker/$w" ] || continue
+    rm -rf "$arbeit/worker" && cp -r "$QUELLEN/tests/daten/worker/$w" "$arbeit/worker"
+    cd "$arbeit/worker"
+    for o in -hyp1 -hyp2 -hyp3 -hyp4 -hyp5 -hyp6 -hyp7 -lhyp1 -lhyp2 -lhyp3 -lhyp4 -lhyp5 -a4; do
+        unabhaengig $o 5 30
+    done
+    unabhaengig -sa 5 30 2; unabhaengig -lap 5 30 2
+    cd "$arbeit/daten"
+done
+
+# --- a bound of p or r stored as 0/0, or missing, gives no prediction --------
 mkdir "$arbeit/null" && cp ./*.txt "$arbeit/null/" && cd "$arbeit/null"
 printf 'm = 7\nminimum = 0/0\nCPU-Zeit = 0.000\n' > e.min.7.txt
 printf 'm = 10\nminimum = 0/0\nCPU-Zeit = 0.000\n' > e.min.10.txt
@@ -189,6 +204,12 @@ pruefe "-lhyp5 0/0 von p" 0 "$arbeit/n" -- "$A" -lhyp5 77 77
 } > "$arbeit/n"
 pruefe "-hyp2 0/0 von r" 0 "$arbeit/n" -- "$A" -hyp2 20 49
 for o in -hyp1 -hyp2 -hyp5 -lhyp1 -lhyp2 -lhyp5; do unabhaengig $o 5 80; done
+# A missing file of p gives the same lines as one that stores 0/0.
+rm e.min.7.txt
+{ kopf 1; printf 'm\temin\tVorhersage\n77\t1/30\t\n'; } > "$arbeit/n"
+pruefe "-hyp1 ohne p" 0 "$arbeit/n" -- "$A" -hyp1 77 77
+{ kopf 5; printf 'm\temin\tVorhersage\n77\t1/30\t\n'; } > "$arbeit/n"
+pruefe "-hyp5 ohne p" 0 "$arbeit/n" -- "$A" -hyp5 77 77
 
 # A summary of p that ends after its first line stops 5.1 through its end test.
 printf 'm = 5\n' > e.min.5.txt

@@ -21,6 +21,16 @@ for m in $liste; do
     done
 done
 
+# A larger m whose restarts meet more than 52 violated rows: the sicher
+# drivers cap them, the schnell drivers take them all.
+for code in se ge; do
+    d="$arbeit/$code.49"
+    mkdir -p "$d/daten" "$d/daten.schnell"
+    printf '%s 49\n' "$code" > "$d/schranken.config.txt"
+    (cd "$d" && "$BIN/schranken" > log.txt 2> fehler.txt) || {
+        echo "schranken ended with status $? for $code 49"; cat "$d/fehler.txt"; exit 1; }
+done
+
 python3 - "$arbeit" $liste <<'EOF'
 import itertools, os, re, sys
 from fractions import Fraction
@@ -368,6 +378,12 @@ for m in (5, 7, 8, 11):
 pruefe(log("ee", 8).count("2 <-> 0 (Richtung: 2)\n") == 1, "ee 8: announcement of direction 2")
 pruefe(log("eve", 8).count("2 <-> 0 (Richtung: 2)\n") == 2, "eve 8: announcements of direction 2")
 pruefe(log("eve", 10).count("<->") == 0, "eve 10: every direction is its own representative")
+# The fast drivers announce a non-representative direction in both phases.
+for code in ("se", "ge", "sve", "gve"):
+    pruefe(log(code, 8).count("2 <-> 0 (Richtung: 2)\n") == 2, "%s 8: announcements of direction 2" % code)
+    pruefe(log(code, 5).count("1 <-> 0 (Richtung: 1)\n") == 2, "%s 5: announcements of direction 1" % code)
+# m = 4 fixes every egalitarian weight: the symmetric driver ends as its plain twin.
+pruefe(auftrag("ee", 4).replace(" ee\n", "") == auftrag("e", 4).replace(" e\n", ""), "ee 4: job state")
 # Prime m: only direction 0 is solved by the symmetric egalitarian driver.
 for m in (5, 7, 11):
     text = log("ee", m)
@@ -378,6 +394,28 @@ for m in (5, 7, 11):
 pruefe("dualersimplex mit " in log("se", 10) and "--> Ecke konnte in " in log("se", 10), "se 10: no correction")
 pruefe("verletzte Ungleichungen werden dazu genommen\n" in log("se", 14), "se 14: no restart")
 pruefe("verletzte Ungleichungen werden dazu genommen\n" in log("sve", 15), "sve 15: no restart")
+
+m = 49
+U, G, sym = ungleichungen(m), gleichungen(m, False), symmetrie(m, False)
+anzahlen = {code: [int(a) for a in re.findall(r"(\d+) verletzte Ungleichungen werden dazu genommen\n", log(code, m))]
+            for code in ("se", "ge")}
+pruefe(max(anzahlen["se"]) > 52, "se 49: no restart above 52 rows %s" % anzahlen["se"])
+pruefe(max(anzahlen["ge"]) == 52, "ge 49: restarts %s" % anzahlen["ge"])
+for sinn in ("min", "max"):
+    a, b = lies("se", m, "daten.schnell", "e." + sinn), lies("ge", m, "daten.schnell", "e." + sinn)
+    if not pruefe(a is not None and b is not None, "se/ge 49 %s: files missing" % sinn):
+        continue
+    pruefe(a["schranke"] == b["schranke"], "se/ge 49 %s: bounds differ" % sinn)
+    for i in range(m // 2):
+        pruefe(a["zellen"][i][i] == b["zellen"][i][i], "se/ge 49 %s: diagonal %d differs" % (sinn, i))
+        for e, code in ((a, "se"), (b, "ge")):
+            zeile = e["zellen"][i]
+            if sym[i] == i:
+                pruefe(all(v is not None for v in zeile) and zulaessig(zeile, U, G),
+                       "%s 49 %s: row %d is no feasible point" % (code, sinn, i))
+    werte = [v for z in a["zellen"] for v in z if v is not None]
+    pruefe(a["schranke"] in werte and all((v <= a["schranke"]) if sinn == "max" else (v >= a["schranke"])
+                                          for v in werte), "se 49 %s: bound not the extreme" % sinn)
 
 for f in fehler:
     print("FAIL:", f)

@@ -1,0 +1,126 @@
+#!/bin/bash
+# ausgabe: statement 2 (-a2e, -a2ve), reachable directions (-remin .. -rvemax)
+# and active inequalities (-aemin_z .. -avemax_g) on hand-made result files,
+# each output compared whole with its expected text; then the files that
+# stop a report (summary of one line, short table, value above 32 bits).
+set -u
+AUSGABE="$BIN/ausgabe"
+DATEN="$QUELLEN/tests/daten/richtungen"
+ARBEIT=$(mktemp -d)
+trap 'rm -rf "$ARBEIT"' EXIT
+fehler=0
+
+melde() {
+    echo "FEHLER: $*"
+    fehler=1
+}
+
+# vergleiche <expected file> <exit status expected> <ausgabe arguments...>
+# runs inside the current directory
+vergleiche() {
+    local erwartet=$1 status=$2
+    shift 2
+    "$AUSGABE" "$@" > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"
+    local rc=$?
+    [ "$rc" = "$status" ] || melde "ausgabe $* endet mit $rc statt $status"
+    if ! cmp -s "$erwartet" "$ARBEIT/aus.txt"; then
+        melde "ausgabe $* weicht ab von $(basename "$erwartet"):"
+        diff "$erwartet" "$ARBEIT/aus.txt" | head -20
+    fi
+    [ -s "$ARBEIT/err.txt" ] && melde "ausgabe $* schreibt auf stderr: $(cat "$ARBEIT/err.txt")"
+}
+
+mkdir "$ARBEIT/daten"
+cp "$DATEN"/daten/* "$ARBEIT/daten/"
+cd "$ARBEIT/daten" || exit 1
+E="$DATEN/erwartet"
+
+vergleiche "$E/remin_5_16.txt" 0 -remin 5 16
+vergleiche "$E/remax_5_16.txt" 0 -remax 5 16
+vergleiche "$E/rvemin_5_16.txt" 0 -rvemin 5 16
+vergleiche "$E/rvemax_5_16.txt" 0 -rvemax 5 16
+vergleiche "$E/remin_6_6.txt" 0 -remin 6 6
+vergleiche "$E/a2e_5_16.txt" 0 -a2e 5 16
+vergleiche "$E/a2ve_5_16.txt" 0 -a2ve 5 16
+vergleiche "$E/aemin_z_8.txt" 0 -aemin_z 8
+vergleiche "$E/aemin_g_8.txt" 0 -aemin_g 8
+vergleiche "$E/aemax_z_8.txt" 0 -aemax_z 8
+vergleiche "$E/avemax_z_8.txt" 0 -avemax_z 8
+vergleiche "$E/avemin_g_10.txt" 0 -avemin_g 10
+vergleiche "$E/aemin_z_5.txt" 0 -aemin_z 5
+vergleiche "$E/aemax_z_7.txt" 0 -aemax_z 7
+vergleiche "$E/aemin_z_13.txt" 0 -aemin_z 13
+vergleiche "$E/aemax_z_13.txt" 0 -aemax_z 13
+vergleiche "$E/aemin_z_16.txt" 0 -aemin_z 16
+
+# The e tables of m = 10 as ve tables: in the finer classes every direction
+# represents itself, so the cell [2][2] that violates -a2e is no violation.
+mkdir "$ARBEIT/kopie"
+for art in min max; do
+    for teil in txt Z.txt N.txt; do
+        cp "$ARBEIT/daten/e.$art.10.$teil" "$ARBEIT/kopie/ve.$art.10.$teil"
+    done
+done
+cd "$ARBEIT/kopie" || exit 1
+vergleiche "$E/a2ve_10_kopie.txt" 0 -a2ve 10 10
+
+# Large m without files: nothing of the size of m is taken (neither U, nor a
+# vertex, nor a table), and the row count of U is printed in 64 bits.
+mkdir "$ARBEIT/leer"
+cd "$ARBEIT/leer" || exit 1
+printf '1664100 Ungleichungen aufgestellt\naktive Ungleichungen f\374r repr\344sentative Richtungen\nvon vollst\344ndig egalitaeren Gewichten, Maximum\nm = 2582\n\n' \
+    > "$ARBEIT/gross1.txt"
+vergleiche "$ARBEIT/gross1.txt" 0 -avemax_g 2582
+printf '999999999000000000 Ungleichungen aufgestellt\naktive Ungleichungen f\374r repr\344sentative Richtungen\nvon egalitaeren Gewichten, Minimum\nm = 2000000001\n\n' \
+    > "$ARBEIT/gross2.txt"
+vergleiche "$ARBEIT/gross2.txt" 0 -aemin_z 2000000001
+head -6 "$E/a2ve_5_16.txt" > "$ARBEIT/gross3.txt"
+printf '(2000000000)\tkeine Daten\n(2000000001)\tkeine Daten\n' >> "$ARBEIT/gross3.txt"
+vergleiche "$ARBEIT/gross3.txt" 0 -a2ve 2000000000 2000000001
+head -6 "$E/a2e_5_16.txt" > "$ARBEIT/gross4.txt"
+printf '(2147483645)\tkeine Daten\n(2147483647)\tkeine Daten\n' >> "$ARBEIT/gross4.txt"
+vergleiche "$ARBEIT/gross4.txt" 0 -a2e 2147483645 2147483647
+
+# Files that stop a report. stoppt <stdout expected> <stderr text> <args...>
+stoppt() {
+    local erwartet=$1 text=$2
+    shift 2
+    # (the shell's note on the aborted program goes to /dev/null)
+    { "$AUSGABE" "$@" > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null
+    local rc=$?
+    [ "$rc" != 0 ] || melde "ausgabe $* endet mit 0"
+    grep -qF -- "$text" "$ARBEIT/err.txt" || melde "ausgabe $*: stderr ohne '$text': $(cat "$ARBEIT/err.txt")"
+    printf '%b' "$erwartet" | cmp -s - "$ARBEIT/aus.txt" ||
+        melde "ausgabe $*: stdout $(od -c "$ARBEIT/aus.txt" | head -5)"
+}
+KOPF_R='erreichbare Richtungen fuer egalitaere Gewichte, Minimum\nm\tMinimum\tRichtungen von Repraesentanten\n\n'
+KOPF_A='9 Ungleichungen aufgestellt\naktive Ungleichungen f\374r repr\344sentative Richtungen\nvon egalitaeren Gewichten, Minimum\nm = 8\n'
+KOPF_2='+-----------------------------------------+\n|    Schranken fuer egalit\344re Gewichte    |\n+-----------------------------------------+\n| Vergleich mit Aussage 2 von Tesmar Kluv |\n+-----------------------------------------+\nm\tMinimum\tMaximum\n'
+
+# A summary of one line.
+mkdir "$ARBEIT/kaputt"
+cd "$ARBEIT/kaputt" || exit 1
+printf 'm = 8\n' > e.min.8.txt
+stoppt "${KOPF_R}8\t" "failed assertion \`!feof(file1)'" -remin 8 8
+stoppt "${KOPF_A}" "failed assertion \`!feof(file1)'" -aemin_z 8
+
+# A numerator table one value short: the line of that m stays unfinished.
+cp "$ARBEIT/daten"/e.min.8.* "$ARBEIT/daten"/e.max.8.* .
+printf '1\t1\t3\t2\n3\t1\t1\t2\n3\t1\t1\t2\n1\t1\t3\n' > e.min.8.Z.txt
+stoppt "${KOPF_R}8\t1/2\t1" "failed assertion \`!feof(file2)'" -remin 8 8
+stoppt "${KOPF_2}" "failed assertion \`!feof(file1)'" -a2e 8 8
+# directions 1 to 3 are reported before the short row 4 is met
+head -c "$(grep -b -m1 'Richtung 4 ' "$E/aemin_z_8.txt" | cut -d: -f1)" "$E/aemin_z_8.txt" \
+    > "$ARBEIT/bis3.txt"
+{ "$AUSGABE" -aemin_z 8 > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null && melde "-aemin_z 8 kurz endet mit 0"
+grep -qF "failed assertion \`!feof(file2)'" "$ARBEIT/err.txt" || melde "-aemin_z 8 kurz: $(cat "$ARBEIT/err.txt")"
+cmp -s "$ARBEIT/bis3.txt" "$ARBEIT/aus.txt" || melde "-aemin_z 8 kurz: Ausgabe vor dem Abbruch weicht ab"
+
+# A denominator above 32 bits is refused with the file's name; nothing wrong
+# is printed as if it were right.
+cp "$ARBEIT/daten"/e.min.8.* .
+printf '2\t1\t2\t1\n2\t1\t2\t1\n2\t1\t4294967296\t1\n2\t1\t2\t1\n' > e.min.8.N.txt
+stoppt "${KOPF_R}8\t1/2\t1" "e.min.8.N.txt" -remin 8 8
+grep -qF "4294967296" "$ARBEIT/err.txt" || melde "-remin 8 8 mit 4294967296: $(cat "$ARBEIT/err.txt")"
+
+exit $fehler

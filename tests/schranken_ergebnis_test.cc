@@ -1,0 +1,180 @@
+// Writing a result triple: names, layout and exact values, and that nothing
+// truncated or half-written ever takes a result file's name.
+#include "schranken.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string lies(const std::string& name)
+{
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> eintraege(const std::string& verzeichnis)
+{
+    std::vector<std::string> namen;
+    DIR* d = opendir(verzeichnis.c_str());
+    if (d == NULL) return namen;
+    while (struct dirent* e = readdir(d))
+        if (e->d_name[0] != '.') namen.push_back(e->d_name);
+    closedir(d);
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+class Ergebnisdatei : public ::testing::Test {
+protected:
+    std::string alt, ort;
+    void SetUp() override
+    {
+        char puffer[4096];
+        ASSERT_NE(getcwd(puffer, sizeof puffer), nullptr);
+        alt = puffer;
+        char vorlage[] = "/tmp/schranken_ergebnis_XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        ort = vorlage;
+        ASSERT_EQ(chdir(ort.c_str()), 0);
+        ASSERT_EQ(mkdir("daten", 0777), 0);
+    }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(alt.c_str()), 0);
+        ASSERT_EQ(system(("rm -rf '" + ort + "'").c_str()), 0);
+    }
+};
+
+// An n x n table filled from the given numerators and denominators.
+struct tabelle {
+    cl_I** Z;
+    cl_I** N;
+    int n;
+    tabelle(int n_, const std::vector<long>& z, const std::vector<long>& nn) : n(n_)
+    {
+        Z = clmatrix_anlegen(dimension{n, n});
+        N = clmatrix_anlegen(dimension{n, n});
+        for (int i = 0; i < n * n; i++) {
+            Z[i / n][i % n] = z[i];
+            N[i / n][i % n] = nn[i];
+        }
+    }
+    ~tabelle()
+    {
+        clmatrix_freigeben(Z);
+        clmatrix_freigeben(N);
+    }
+};
+
+}  // namespace
+
+TEST_F(Ergebnisdatei, DreiDateienMitTabulatorenUndZeilenenden)
+{
+    // m = 5: the vertices (5/6, 5/3) and (5/3, 5/6); m = 7: a failed
+    // direction as a row of 0/0.
+    tabelle t5(2, {5, 5, 5, 5}, {6, 3, 3, 6});
+    ergebnis_schreiben("daten/", "e.min", 5, 5, 6, t5.Z, t5.N, 2, clock());
+    EXPECT_EQ(lies("daten/e.min.5.Z.txt"), "5\t5\n5\t5\n");
+    EXPECT_EQ(lies("daten/e.min.5.N.txt"), "6\t3\n3\t6\n");
+    EXPECT_TRUE(std::regex_match(lies("daten/e.min.5.txt"),
+                                 std::regex("m = 5\nminimum = 5/6\nCPU-Zeit = [0-9]+\\.[0-9]{3}\n")));
+
+    tabelle t7(3, {1, 2, 3, 0, 0, 0, 4, 5, 6}, {2, 3, 4, 0, 0, 0, 5, 7, 9});
+    ergebnis_schreiben("daten/", "ve.max", 7, 7, 4, t7.Z, t7.N, 3, clock());
+    EXPECT_EQ(lies("daten/ve.max.7.Z.txt"), "1\t2\t3\n0\t0\t0\n4\t5\t6\n");
+    EXPECT_EQ(lies("daten/ve.max.7.N.txt"), "2\t3\t4\n0\t0\t0\n5\t7\t9\n");
+    EXPECT_TRUE(std::regex_match(lies("daten/ve.max.7.txt"),
+                                 std::regex("m = 7\nmaximum = 7/4\nCPU-Zeit = [0-9]+\\.[0-9]{3}\n")));
+
+    // Only the six result files are left: no temporary file.
+    EXPECT_EQ(eintraege("daten"),
+              (std::vector<std::string>{"e.min.5.N.txt", "e.min.5.Z.txt", "e.min.5.txt",
+                                        "ve.max.7.N.txt", "ve.max.7.Z.txt", "ve.max.7.txt"}));
+}
+
+TEST_F(Ergebnisdatei, WerteUeber32BitWerdenGenauGeschrieben)
+{
+    // 2^32 + 1 and 3^40 do not fit 32 bits; 4294967295 is the largest that does.
+    const cl_I gross = cl_I(4294967295UL) + 2;
+    cl_I drei40 = 1;
+    for (int k = 0; k < 40; k++) drei40 = drei40 * 3;
+    tabelle t(1, {0}, {0});
+    t.Z[0][0] = drei40;
+    t.N[0][0] = gross;
+    ergebnis_schreiben("daten/", "e.max", 4, cl_I(4294967295UL), gross, t.Z, t.N, 1, clock());
+    EXPECT_EQ(lies("daten/e.max.4.Z.txt"), "12157665459056928801\n");
+    EXPECT_EQ(lies("daten/e.max.4.N.txt"), "4294967297\n");
+    EXPECT_EQ(lies("daten/e.max.4.txt").substr(0, 34), "m = 4\nmaximum = 4294967295/4294967");
+}
+
+TEST_F(Ergebnisdatei, CPUZeitAbStartzeit)
+{
+    tabelle t(1, {1}, {1});
+    // A start point 2.5 s of processor time in the past.
+    const clock_t start = clock() - (clock_t)(2.5 * CLOCKS_PER_SEC);
+    ergebnis_schreiben("daten/", "e.min", 4, 1, 1, t.Z, t.N, 1, start);
+    std::smatch treffer;
+    const std::string text = lies("daten/e.min.4.txt");
+    ASSERT_TRUE(std::regex_search(text, treffer, std::regex("CPU-Zeit = ([0-9]+\\.[0-9]{3})\n")));
+    const double sekunden = std::stod(treffer[1]);
+    EXPECT_GE(sekunden, 2.5);
+    EXPECT_LT(sekunden, 3.5);
+}
+
+using ErgebnisdateiTod = Ergebnisdatei;
+
+TEST_F(ErgebnisdateiTod, FehlendesVerzeichnisEndetMitZusicherung)
+{
+    tabelle t(1, {1}, {1});
+    EXPECT_DEATH(ergebnis_schreiben("daten.schnell/", "e.min", 4, 1, 1, t.Z, t.N, 1, clock()),
+                 "ergebnis_schreiben.cc:[0-9]+: failed assertion `ausgabefileZ != NULL'");
+}
+
+// A triple that cannot be written whole (the file size limit stands in for a
+// full disk) ends the program, and the files of an earlier run keep their
+// names and contents; no temporary file is left behind.
+TEST_F(ErgebnisdateiTod, SchreibfehlerLaesstAlteDateienStehen)
+{
+    tabelle alt_(2, {5, 5, 5, 5}, {6, 3, 3, 6});
+    ergebnis_schreiben("daten/", "e.min", 5, 5, 6, alt_.Z, alt_.N, 2, clock());
+    const std::string z = lies("daten/e.min.5.Z.txt"), n = lies("daten/e.min.5.N.txt"),
+                      s = lies("daten/e.min.5.txt");
+
+    const int groesse = 60;
+    std::vector<long> zaehler(groesse * groesse, 123456789), nenner(groesse * groesse, 987654321);
+    tabelle neu(groesse, zaehler, nenner);
+    fflush(NULL);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit grenze = {8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        ergebnis_schreiben("daten/", "e.min", 5, 1, 2, neu.Z, neu.N, groesse, clock());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+    EXPECT_EQ(lies("daten/e.min.5.Z.txt"), z);
+    EXPECT_EQ(lies("daten/e.min.5.N.txt"), n);
+    EXPECT_EQ(lies("daten/e.min.5.txt"), s);
+    EXPECT_EQ(eintraege("daten"),
+              (std::vector<std::string>{"e.min.5.N.txt", "e.min.5.Z.txt", "e.min.5.txt"}));
+}
