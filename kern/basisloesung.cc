@@ -9,17 +9,17 @@ void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
     const int32_t dimB1 = a->dimB1;
     for (int32_t e = 0; e < dimG.zeilen; e++) {
         for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = G[e][a->B1[l]];
+            a->GB1Z[e][l] = (long)G[e][a->B1[l]];
             a->GB1N[e][l] = 1;
         }
-        a->bB1Z[e] = b[e];
+        a->bB1Z[e] = (long)b[e];
         a->bB1N[e] = 1;
     }
     for (int32_t i = 0; i < a->dimN2; i++) {
         const koeffizient* zeile = U[a->N2[i] - d.spalten];
         const int32_t e = dimG.zeilen + i;
         for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = zeile[a->B1[l]];
+            a->GB1Z[e][l] = (long)zeile[a->B1[l]];
             a->GB1N[e][l] = 1;
         }
         a->bB1Z[e] = 0;

@@ -56,7 +56,7 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
                 summand_addieren(&zZ, &zN, cl, a.xbZB1[l], a.xbNB1[l]);
             }
             if (j < d.spalten && c[j] != 0) {
-                zZ = zZ - c[j] * zN;
+                zZ = zZ - cl_I((long)c[j]) * zN;
                 kuerze(&zZ, &zN);
             }
             // q_j = delta_j / (-alpha_r), unreduced, with negative denominator.

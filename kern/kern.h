@@ -9,10 +9,6 @@
 #include <string>
 
 using cln::cl_I;
-// Note: CLN converts an int to cl_I inline by shifting it, which for a negative
-// int is undefined in C++17 and stops a build with UndefinedBehaviorSanitizer;
-// convert values that can be negative through long (cl_I((long)x)), which CLN
-// does in the library.
 
 #if defined(__SANITIZE_ADDRESS__)
 // CLN takes a small block at start-up that it never gives back; in a build with

@@ -26,9 +26,7 @@ int linearunabhaengigespalten(koeffizient** M, dimension d, int* z)
     ZUSICHERUNG(MN[0] != NULL);
     for (int i = 0; i < zeilen; i++)
         for (int k = 0; k < spalten; k++) {
-            // through long: CLN's inline conversion of a negative int
-            // shifts a negative value
-            MZ[i][k] = (long)M[i][k];
+            MZ[i][k] = (int)M[i][k];
             MN[i][k] = 1;
         }
 

@@ -11,20 +11,20 @@ void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
     const bool struktur = j < d.spalten;
     for (int32_t e = 0; e < dimG.zeilen; e++) {
         for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = G[e][a->B1[l]];
+            a->GB1Z[e][l] = (long)G[e][a->B1[l]];
             a->GB1N[e][l] = 1;
         }
-        a->bB1Z[e] = struktur ? G[e][j] : 0;
+        a->bB1Z[e] = struktur ? (long)G[e][j] : 0L;
         a->bB1N[e] = 1;
     }
     for (int32_t i = 0; i < a->dimN2; i++) {
         const koeffizient* zeile = U[a->N2[i] - d.spalten];
         const int32_t e = dimG.zeilen + i;
         for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = zeile[a->B1[l]];
+            a->GB1Z[e][l] = (long)zeile[a->B1[l]];
             a->GB1N[e][l] = 1;
         }
-        a->bB1Z[e] = struktur ? zeile[j] : (a->N2[i] == j ? 1 : 0);
+        a->bB1Z[e] = struktur ? (long)zeile[j] : (a->N2[i] == j ? 1L : 0L);
         a->bB1N[e] = 1;
     }
     loeselinearesgleichungssystem(a->GB1Z, a->GB1N, {dimB1, dimB1}, a->bB1Z,
@@ -40,7 +40,7 @@ void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
         // alpha = a_rj - sum; a_rj is 0 for a slack column.
         const koeffizient arj = struktur ? zeile[j] : 0;
         if (arj != 0) {
-            sZ = arj * sN - sZ;
+            sZ = cl_I((long)arj) * sN - sZ;
             kuerze(&sZ, &sN);
             a->xbZB2[k] = sZ;
         } else {

@@ -30,35 +30,44 @@ int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
     const int n = s->n;
     s->Ua = ungleichungsmatrix(m, &s->dimUa);
     const int32_t Z = s->dimUa.zeilen;
-    s->U = koeffizientenmatrix_anlegen(dimension{Z, n});
-    ZUSICHERUNG_IN(s, s->U != NULL);
+    koeffizient** U = koeffizientenmatrix_anlegen(dimension{Z, n});
+    ZUSICHERUNG_IN(s, U != NULL);
+    s->U = U;
     s->kapazitaet = Z;
-    s->zeilenwahl = (int*)malloc((size_t)(Z > 0 ? Z : 1) * sizeof(int));
-    ZUSICHERUNG_IN(s, s->zeilenwahl != NULL);
+    int* zeilenwahl = (int*)malloc((size_t)(Z > 0 ? Z : 1) * sizeof(int));
+    ZUSICHERUNG_IN(s, zeilenwahl != NULL);
+    s->zeilenwahl = zeilenwahl;
     printf("%d Ungleichungen aufgestellt: Programmzeit = %0.3f\n", Z, programmzeit());
 
     s->G = gleichungen_aufstellen(m, vollstaendig, &s->b, &s->dimG);
 
-    s->c = (koeffizient*)malloc((size_t)n * sizeof(koeffizient));
-    ZUSICHERUNG_IN(s, s->c != NULL);
-    s->eckenZ = clmatrix_anlegen(dimension{n, n});
-    ZUSICHERUNG_IN(s, s->eckenZ != NULL);
-    s->eckenN = clmatrix_anlegen(dimension{n, n});
-    ZUSICHERUNG_IN(s, s->eckenN != NULL);
-    s->xZ = clvektor_anlegen(n);
-    ZUSICHERUNG_IN(s, s->xZ != NULL);
-    s->xN = clvektor_anlegen(n);
-    ZUSICHERUNG_IN(s, s->xN != NULL);
+    koeffizient* c = (koeffizient*)malloc((size_t)n * sizeof(koeffizient));
+    ZUSICHERUNG_IN(s, c != NULL);
+    s->c = c;
+    cl_I** eckenZ = clmatrix_anlegen(dimension{n, n});
+    ZUSICHERUNG_IN(s, eckenZ != NULL);
+    s->eckenZ = eckenZ;
+    cl_I** eckenN = clmatrix_anlegen(dimension{n, n});
+    ZUSICHERUNG_IN(s, eckenN != NULL);
+    s->eckenN = eckenN;
+    cl_I* xZ = clvektor_anlegen(n);
+    ZUSICHERUNG_IN(s, xZ != NULL);
+    s->xZ = xZ;
+    cl_I* xN = clvektor_anlegen(n);
+    ZUSICHERUNG_IN(s, xN != NULL);
+    s->xN = xN;
     s->minimumZ = 3;
     s->minimumN = 1;
     s->maximumZ = 0;
     s->maximumN = 1;
     s->basiskapazitaet = (int64_t)s->dimG.zeilen + Z;
-    s->basis = (int32_t*)malloc((size_t)(s->basiskapazitaet > 0 ? s->basiskapazitaet : 1) *
-                                sizeof(int32_t));
-    ZUSICHERUNG_IN(s, s->basis != NULL);
-    s->symmetrie = (int*)malloc((size_t)n * sizeof(int));
-    ZUSICHERUNG_IN(s, s->symmetrie != NULL);
+    int32_t* basis = (int32_t*)malloc(
+        (size_t)(s->basiskapazitaet > 0 ? s->basiskapazitaet : 1) * sizeof(int32_t));
+    ZUSICHERUNG_IN(s, basis != NULL);
+    s->basis = basis;
+    int* symmetrie = (int*)malloc((size_t)n * sizeof(int));
+    ZUSICHERUNG_IN(s, symmetrie != NULL);
+    s->symmetrie = symmetrie;
 
     if (vollstaendig)
         symmetrie_vollstaendig_egalitaer(m, s->G, s->dimG, s->symmetrie);

@@ -117,8 +117,8 @@ TEST(Loese, BruechigeEintraege)
     Bruchsystem s({{{1, 2}, {2, 3}}, {{-1, 4}, {1, 1}}}, {{1, 1}, {1, 6}});
     s.loese();
     const cl_RA x = s.xZ[0] / cl_RA(s.xN[0]), y = s.xZ[1] / cl_RA(s.xN[1]);
-    EXPECT_EQ(cl_RA(1) / 2 * x + cl_RA(2) / 3 * y, 1);
-    EXPECT_EQ(cl_RA(-1) / 4 * x + y, cl_RA(1) / 6);
+    EXPECT_EQ(cl_RA(1L) / 2L * x + cl_RA(2L) / 3L * y, 1);
+    EXPECT_EQ(cl_RA(-1L) / 4L * x + y, cl_RA(1L) / 6L);
 }
 
 // Rank of a rational matrix by plain elimination, independent of the routine.

@@ -138,10 +138,14 @@ bool loese_rational(std::vector<std::vector<cl_RA>> A, std::vector<cl_RA> b,
     return true;
 }
 
+// Integers enter rational arithmetic through long: CLN's inline constructor
+// from int shifts negative values left, which the sanitizer build rejects.
+cl_RA rational(long v) { return cl_RA(v); }
+
 cl_RA zeilenwert(const std::vector<int>& zeile, const std::vector<cl_RA>& x)
 {
     cl_RA s = 0;
-    for (size_t j = 0; j < zeile.size(); j++) s = s + zeile[j] * x[j];
+    for (size_t j = 0; j < zeile.size(); j++) s = s + rational(zeile[j]) * x[j];
     return s;
 }
 
@@ -159,7 +163,7 @@ testing::AssertionResult zulaessig(const LP& lp, const std::vector<cl_RA>& x)
         if (cln::plusp(zeilenwert(lp.U[k], x)))
             return testing::AssertionFailure() << "row " << k << " of U violated";
     for (size_t e = 0; e < lp.G.size(); e++)
-        if (zeilenwert(lp.G[e], x) != lp.b[e])
+        if (zeilenwert(lp.G[e], x) != rational(lp.b[e]))
             return testing::AssertionFailure() << "equation " << e << " violated";
     return testing::AssertionSuccess();
 }
@@ -181,13 +185,13 @@ testing::AssertionResult basisecke(const LP& lp, const std::vector<int32_t>& bas
     std::vector<cl_RA> rechts;
     for (size_t e = 0; e < lp.G.size(); e++) {
         A.emplace_back();
-        for (int j : B1) A.back().push_back(lp.G[e][j]);
-        rechts.push_back(lp.b[e]);
+        for (int j : B1) A.back().push_back(rational(lp.G[e][j]));
+        rechts.push_back(rational(lp.b[e]));
     }
     for (size_t k = 0; k < lp.U.size(); k++) {
         if (schlupfBasis[k]) continue;
         A.emplace_back();
-        for (int j : B1) A.back().push_back(lp.U[k][j]);
+        for (int j : B1) A.back().push_back(rational(lp.U[k][j]));
         rechts.push_back(0);
     }
     if (A.size() != B1.size())
@@ -229,9 +233,9 @@ testing::AssertionResult optimal(const LP& lp, const std::vector<int32_t>& basis
     std::vector<cl_RA> rechts;
     for (int j : B1) {
         A.emplace_back();
-        for (int k : eng) A.back().push_back(lp.U[k][j]);
-        for (size_t e = 0; e < E; e++) A.back().push_back(lp.G[e][j]);
-        rechts.push_back(lp.c[j]);
+        for (int k : eng) A.back().push_back(rational(lp.U[k][j]));
+        for (size_t e = 0; e < E; e++) A.back().push_back(rational(lp.G[e][j]));
+        rechts.push_back(rational(lp.c[j]));
     }
     std::vector<cl_RA> w;
     if (!loese_rational(A, rechts, &w))
@@ -241,14 +245,14 @@ testing::AssertionResult optimal(const LP& lp, const std::vector<int32_t>& basis
             return testing::AssertionFailure() << "dual value of row " << eng[i] << " < 0";
     for (int j = 0; j < lp.n; j++) {
         cl_RA z = 0;
-        for (size_t i = 0; i < eng.size(); i++) z = z + w[i] * lp.U[eng[i]][j];
-        for (size_t e = 0; e < E; e++) z = z + w[eng.size() + e] * lp.G[e][j];
-        if (z < lp.c[j])
+        for (size_t i = 0; i < eng.size(); i++) z = z + w[i] * rational(lp.U[eng[i]][j]);
+        for (size_t e = 0; e < E; e++) z = z + w[eng.size() + e] * rational(lp.G[e][j]);
+        if (z < rational(lp.c[j]))
             return testing::AssertionFailure() << "dual constraint of column " << j
                                                << " violated";
     }
     cl_RA dualwert = 0;
-    for (size_t e = 0; e < E; e++) dualwert = dualwert + w[eng.size() + e] * lp.b[e];
+    for (size_t e = 0; e < E; e++) dualwert = dualwert + w[eng.size() + e] * rational(lp.b[e]);
     if (dualwert != zielwert(lp, x))
         return testing::AssertionFailure() << "dual value differs from primal value";
     return testing::AssertionSuccess();
@@ -258,7 +262,8 @@ testing::AssertionResult optimal(const LP& lp, const std::vector<int32_t>& basis
 // on a non-empty feasible set.
 testing::AssertionResult strahl(const LP& lp, const std::vector<int>& r)
 {
-    std::vector<cl_RA> x(r.begin(), r.end());
+    std::vector<cl_RA> x;
+    for (int v : r) x.push_back(rational(v));
     for (int j = 0; j < lp.n; j++)
         if (r[j] < 0) return testing::AssertionFailure() << "ray not >= 0";
     for (size_t k = 0; k < lp.U.size(); k++)
@@ -660,8 +665,9 @@ LP system_von(int m, bool voll)
     // keep an equation when it is independent of those kept before
     std::vector<std::vector<cl_RA>> behalten;
     for (size_t e = 0; e < G.size(); e++) {
-        std::vector<cl_RA> zeile(G[e].begin(), G[e].end());
-        zeile.push_back(b[e]);
+        std::vector<cl_RA> zeile;
+        for (int v : G[e]) zeile.push_back(rational(v));
+        zeile.push_back(rational(b[e]));
         for (const auto& k : behalten) {
             size_t p = 0;
             while (cln::zerop(k[p])) p++;
@@ -758,7 +764,7 @@ TEST(SimplexEchtesM, StarteckeUndAlleRichtungen)
             std::vector<std::vector<cl_RA>> spalten;
             for (int j = 0; j < n && (int)basis.size() < g; j++) {
                 std::vector<cl_RA> s;
-                for (int e = 0; e < g; e++) s.push_back(lp.G[e][j]);
+                for (int e = 0; e < g; e++) s.push_back(rational(lp.G[e][j]));
                 auto probe = spalten;
                 probe.push_back(s);
                 std::vector<std::vector<cl_RA>> quadrat;

@@ -114,13 +114,14 @@ TEST(Auftragszeile, OffeneZeilenUndKeineAuftraege)
         EXPECT_EQ(a.m, f.m) << f.zeile;
         EXPECT_STREQ(a.mtext, f.mtext) << f.zeile;
     }
-    // A line of a longer code is never a line of code e.
-    const char* laengere[] = {"ee 5\n", "eve 7\n", "ve 5\n"};
-    for (const char* zeile : laengere) {
+    // Every code's line is read as that code and no other, also when one code
+    // is the start of another.
+    for (int art = 0; art < auftragsarten_anzahl; art++) {
+        const std::string zeile = std::string(auftragsarten[art].code) + " 9 weitere Worte\n";
         auftrag a;
-        if (auftragszeile_lesen(zeile, &a)) {
-            EXPECT_STRNE(code_von(a), "e") << zeile;
-        }
+        ASSERT_EQ(auftragszeile_lesen(zeile.c_str(), &a), 1) << zeile;
+        EXPECT_EQ(a.art, art) << zeile;
+        EXPECT_EQ(a.m, 9) << zeile;
     }
 }
 

@@ -64,6 +64,41 @@ done
 cd "$ARBEIT/kopie" || exit 1
 vergleiche "$E/a2ve_10_kopie.txt" 0 -a2ve 10 10
 
+# The report frame's fixtures: exact values, a 0/0 row, a bound 0/0 with
+# tables of zeros, 4294967295/2, garbled summaries, missing tables, a stray
+# token and short tables.
+RAHMEN="$QUELLEN/tests/daten/rahmen/ergebnisse"
+if [ -d "$RAHMEN" ]; then
+    mkdir "$ARBEIT/rahmen"
+    cp "$RAHMEN"/* "$ARBEIT/rahmen/"
+    cd "$ARBEIT/rahmen" || exit 1
+    R="$DATEN/erwartet_rahmen"
+    vergleiche "$R/remin_5_14.txt" 0 -remin 5 14
+    vergleiche "$R/remax_5_14.txt" 0 -remax 5 14
+    vergleiche "$R/rvemin_5_14.txt" 0 -rvemin 5 14
+    vergleiche "$R/rvemax_5_14.txt" 0 -rvemax 5 14
+    vergleiche "$R/a2e_5_12.txt" 0 -a2e 5 12
+    vergleiche "$R/a2e_14_14.txt" 0 -a2e 14 14
+    vergleiche "$R/a2ve_5_12.txt" 0 -a2ve 5 12
+    vergleiche "$R/aemax_z_8.txt" 0 -aemax_z 8
+    vergleiche "$R/avemax_z_8.txt" 0 -avemax_z 8
+    vergleiche "$R/aemin_z_10.txt" 0 -aemin_z 10
+    vergleiche "$R/aemin_z_11.txt" 0 -aemin_z 11
+    vergleiche "$R/avemax_z_14.txt" 0 -avemax_z 14
+    # e.min.13 holds a stray token, ve.min.13 a denominator table one short
+    for fall in "a2e_13_13.txt|!feof(file1)|-a2e 13 13" "a2ve_13_14.txt|!feof(file2)|-a2ve 13 14"; do
+        IFS='|' read -r erwartet text befehl <<< "$fall"
+        # shellcheck disable=SC2086
+        { "$AUSGABE" $befehl > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null &&
+            melde "ausgabe $befehl endet mit 0"
+        grep -qF "failed assertion \`$text'" "$ARBEIT/err.txt" ||
+            melde "ausgabe $befehl: $(cat "$ARBEIT/err.txt")"
+        cmp -s "$R/$erwartet" "$ARBEIT/aus.txt" || melde "ausgabe $befehl: Ausgabe vor dem Abbruch"
+    done
+else
+    melde "$RAHMEN fehlt"
+fi
+
 # Large m without files: nothing of the size of m is taken (neither U, nor a
 # vertex, nor a table), and the row count of U is printed in 64 bits.
 mkdir "$ARBEIT/leer"

@@ -9,27 +9,33 @@ set -euo pipefail
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
 
+# One job in a scratch directory of its own: $arbeit/<code>.<m>.
+lauf() {
+    local d="$arbeit/$1.$2"
+    mkdir -p "$d/daten" "$d/daten.schnell"
+    printf '%s %d\n' "$1" "$2" > "$d/schranken.config.txt"
+    (cd "$d" && "$BIN/schranken" > log.txt 2> fehler.txt) || {
+        echo "schranken ended with status $? for $1 $2"; cat "$d/fehler.txt"; exit 1; }
+}
+
 liste="4 5 7 8 9 10 11 14 15 20"
-codes="e ee se ge f-e f+e ve eve sve gve f-ve f+ve"
 for m in $liste; do
-    for code in $codes; do
-        d="$arbeit/$code.$m"
-        mkdir -p "$d/daten" "$d/daten.schnell"
-        printf '%s %d\n' "$code" "$m" > "$d/schranken.config.txt"
-        (cd "$d" && "$BIN/schranken" > log.txt 2> fehler.txt) || {
-            echo "schranken ended with status $? for $code $m"; cat "$d/fehler.txt"; exit 1; }
+    for code in e ee se ge f-e f+e ve eve sve gve f-ve f+ve; do
+        lauf "$code" "$m"
     done
 done
-
 # A larger m whose restarts meet more than 52 violated rows: the sicher
 # drivers cap them, the schnell drivers take them all.
-for code in se ge; do
-    d="$arbeit/$code.49"
-    mkdir -p "$d/daten" "$d/daten.schnell"
-    printf '%s 49\n' "$code" > "$d/schranken.config.txt"
-    (cd "$d" && "$BIN/schranken" > log.txt 2> fehler.txt) || {
-        echo "schranken ended with status $? for $code 49"; cat "$d/fehler.txt"; exit 1; }
-done
+lauf se 49
+lauf ge 49
+
+# Refused m: every code ends "nicht geloest" without a banner or a file.
+d="$arbeit/abgelehnt"
+mkdir -p "$d/daten" "$d/daten.schnell"
+for code in ee eve se sve ge gve f-e f+e f-ve f+ve; do
+    printf '%s 12\n%s 3\n' "$code" "$code"
+done > "$d/schranken.config.txt"
+(cd "$d" && "$BIN/schranken" > log.txt 2> fehler.txt)
 
 python3 - "$arbeit" $liste <<'EOF'
 import itertools, os, re, sys
@@ -416,6 +422,16 @@ for sinn in ("min", "max"):
     werte = [v for z in a["zellen"] for v in z if v is not None]
     pruefe(a["schranke"] in werte and all((v <= a["schranke"]) if sinn == "max" else (v >= a["schranke"])
                                           for v in werte), "se 49 %s: bound not the extreme" % sinn)
+
+d = os.path.join(arbeit, "abgelehnt")
+erwartet = "".join("nicht geloest 12 %s\nnicht geloest 3 %s\n" % (c, c)
+                   for c in "ee eve se sve ge gve f-e f+e f-ve f+ve".split())
+pruefe(open(os.path.join(d, "schranken.config.txt")).read() == erwartet, "refused m: job lines")
+text = open(os.path.join(d, "log.txt")).read()
+pruefe(text.count("m darf nicht durch 6 teilbar sein\n") == 10 and text.count("m >+ 4 muss uebergeben werden\n") == 10
+       and "+---" not in text, "refused m: messages")
+pruefe(not os.listdir(os.path.join(d, "daten")) and not os.listdir(os.path.join(d, "daten.schnell")),
+       "refused m: files written")
 
 for f in fehler:
     print("FAIL:", f)
