@@ -3,16 +3,24 @@
 #include <cstdlib>
 
 // The colour of one entry Z/N of the divided example, grenze being the
-// largest integer part of its entries (>= 1): 32 + floor(207 * Z/N / grenze),
-// at most 239 (white). Exact integer arithmetic, so that no entry, however
-// large, can overflow the product. A cell without value (denominator 0)
-// gets the darkest grey.
+// largest integer part of its entries (>= 1): an integral entry maps to
+// 32 + Z * 207 / grenze by integer division, any other to 32 + (Z/N) * 207 /
+// grenze in double precision, truncated; at most 239 (white). The integer
+// product is exact, so no entry, however large, can overflow it, and the
+// double is clamped before it is converted. A cell without value
+// (denominator 0) gets the darkest grey.
 static int farbe_von(const cl_I& Z, const cl_I& N, const cl_I& grenze)
 {
     if (cln::zerop(N)) return 32;
-    const cl_I stufe = cln::floor1(Z * 207, N * grenze);
-    if (stufe >= 239 - 32) return 239;
-    return (int)cln::cl_I_to_long(stufe) + 32;
+    if (N == 1) {
+        const cl_I stufe = cln::floor1(Z * 207, grenze);
+        if (stufe >= 239 - 32) return 239;
+        return (int)cln::cl_I_to_long(stufe) + 32;
+    }
+    const double farbe = cln::double_approx(Z) / cln::double_approx(N) * 207 /
+                             cln::double_approx(grenze) + 32;
+    if (farbe > 239) return 239;
+    return (int)farbe;
 }
 
 // One row's vertical extent.

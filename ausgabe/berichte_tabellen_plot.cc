@@ -7,35 +7,6 @@ static const ergebnisart arten[4] = {E_MIN, E_MAX, VE_MIN, VE_MAX};
 static const char* const endtests[6] = {"!feof(file1)", "!feof(file2)", "!feof(file3)",
                                         "!feof(file4)", "!feof(file5)", "!feof(file6)"};
 
-// Name buffers dateiname1 .. dateiname<anzahl>, each asserted by its own name.
-static void puffer_anlegen(char** dateiname, int anzahl)
-{
-    static const char* const bedingung[6] = {
-        "dateiname1 != NULL", "dateiname2 != NULL", "dateiname3 != NULL",
-        "dateiname4 != NULL", "dateiname5 != NULL", "dateiname6 != NULL"};
-    for (int k = 0; k < anzahl; k++) {
-        dateiname[k] = (char*)malloc(DATEINAME_GROESSE);
-        if (dateiname[k] == NULL)
-            zusicherung_fehlgeschlagen(__FILE__, __LINE__, bedingung[k]);
-    }
-}
-
-static void puffer_freigeben(char** dateiname, int anzahl)
-{
-    for (int k = 0; k < anzahl; k++) free(dateiname[k]);
-}
-
-// The four summaries of m, in the order e.min, e.max, ve.min, ve.max; vorhanden[k]
-// tells whether kind k was read.
-static void schranken_lesen(int m, char** dateiname, zusammenfassung* z, int* vorhanden)
-{
-    for (int k = 0; k < 4; k++) {
-        dateiname_bilden(dateiname[k], arten[k], m, ZUSAMMENFASSUNG);
-        vorhanden[k] = zusammenfassung_lesen(dateiname[k], ergebnisart_minimum(arten[k]),
-                                             endtests[k], 0, &z[k]);
-    }
-}
-
 static void plot_kopf(const char* titel)
 {
     printf("%s", titel);
@@ -44,53 +15,35 @@ static void plot_kopf(const char* titel)
     printf("#\n");
 }
 
-int ausgabe_latex_schranken(int von, int bis)
+// The four bounds of every m of the range, one line each.
+static int schrankenzeilen(int von, int bis, schrankenform form)
 {
     char* dateiname[4];
-    puffer_anlegen(dateiname, 4);
+    dateinamen_anlegen(dateiname, 4);
+    if (form == SCHRANKEN_PLOT) plot_kopf("# Schranken fuer Gewichte\n");
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
-        zusammenfassung z[4];
-        int vorhanden[4];
-        schranken_lesen(m, dateiname, z, vorhanden);
-        printf("%d", m);
-        for (int k = 0; k < 4; k++) {
-            printf("\t&");
-            if (vorhanden[k]) wert_drucken_latex(z[k].Z, z[k].N);
-        }
-        printf("\t\\\\ \\hline\n");
+        schrankenzeile_drucken(m, dateiname, form);
     }
-    puffer_freigeben(dateiname, 4);
+    dateinamen_freigeben(dateiname, 4);
     return 0;
+}
+
+int ausgabe_latex_schranken(int von, int bis)
+{
+    return schrankenzeilen(von, bis, SCHRANKEN_LATEX);
 }
 
 int ausgabe_plot_schranken(int von, int bis)
 {
-    char* dateiname[4];
-    puffer_anlegen(dateiname, 4);
-    plot_kopf("# Schranken fuer Gewichte\n");
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
-        zusammenfassung z[4];
-        int vorhanden[4];
-        schranken_lesen(m, dateiname, z, vorhanden);
-        printf("%d", m);
-        for (int k = 0; k < 4; k++) {
-            printf("\t");
-            if (vorhanden[k]) wert_drucken_plot(z[k].Z, z[k].N);
-        }
-        printf("\n");
-    }
-    puffer_freigeben(dateiname, 4);
-    return 0;
+    return schrankenzeilen(von, bis, SCHRANKEN_PLOT);
 }
 
 int ausgabe_plot_anzahl(int von, int bis)
 {
     char* dateiname[6];
-    puffer_anlegen(dateiname, 6);
+    dateinamen_anlegen(dateiname, 6);
     plot_kopf("# Anzahl erreichbarer Richtungen fuer Gewichte\n");
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -125,6 +78,6 @@ int ausgabe_plot_anzahl(int von, int bis)
         }
         printf("\n");
     }
-    puffer_freigeben(dateiname, 6);
+    dateinamen_freigeben(dateiname, 6);
     return 0;
 }

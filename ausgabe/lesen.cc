@@ -24,6 +24,24 @@ void dateiname_bilden(char* dateiname, ergebnisart art, int m, dateiteil teil)
     snprintf(dateiname, DATEINAME_GROESSE, "%s.%d%s", stamm[art], m, endung);
 }
 
+void dateinamen_anlegen(char** dateiname, int anzahl)
+{
+    static const char* const bedingung[6] = {
+        "dateiname1 != NULL", "dateiname2 != NULL", "dateiname3 != NULL",
+        "dateiname4 != NULL", "dateiname5 != NULL", "dateiname6 != NULL"};
+    ZUSICHERUNG(anzahl <= 6);
+    for (int k = 0; k < anzahl; k++) {
+        dateiname[k] = (char*)malloc(DATEINAME_GROESSE);
+        if (dateiname[k] == NULL)
+            zusicherung_fehlgeschlagen(__FILE__, __LINE__, bedingung[k]);
+    }
+}
+
+void dateinamen_freigeben(char** dateiname, int anzahl)
+{
+    for (int k = 0; k < anzahl; k++) free(dateiname[k]);
+}
+
 // A file whose content the reports cannot use: the message names the file,
 // and the program ends with status 1. What was printed so far stays on
 // standard output. _Exit, not exit: the report's buffers are still taken and
@@ -252,6 +270,32 @@ void wert_drucken_plot(uint32_t Z, uint32_t N)
         printf("%1.14f", (double)Z);
     else
         printf("%1.14f", (double)Z / (double)N);
+}
+
+void schrankenzeile_drucken(int m, char* const* dateiname, schrankenform form)
+{
+    static const ergebnisart arten[4] = {E_MIN, E_MAX, VE_MIN, VE_MAX};
+    static const char* const endtests[4] = {"!feof(file1)", "!feof(file2)",
+                                            "!feof(file3)", "!feof(file4)"};
+    zusammenfassung z[4];
+    int vorhanden[4];
+    for (int k = 0; k < 4; k++) {
+        dateiname_bilden(dateiname[k], arten[k], m, ZUSAMMENFASSUNG);
+        vorhanden[k] = zusammenfassung_lesen(dateiname[k], ergebnisart_minimum(arten[k]),
+                                             endtests[k], 0, &z[k]);
+    }
+    printf("%d", m);
+    for (int k = 0; k < 4; k++) {
+        printf(form == SCHRANKEN_LATEX ? "\t&" : "\t");
+        if (!vorhanden[k]) continue;
+        if (form == SCHRANKEN_LATEX)
+            wert_drucken_latex(z[k].Z, z[k].N);
+        else if (form == SCHRANKEN_PLOT)
+            wert_drucken_plot(z[k].Z, z[k].N);
+        else
+            wert_drucken(z[k].Z, z[k].N, "");
+    }
+    printf(form == SCHRANKEN_LATEX ? "\t\\\\ \\hline\n" : "\n");
 }
 
 static void gekuerzt(const cl_I& Z, const cl_I& N, cl_I* a, cl_I* b)

@@ -42,6 +42,12 @@ int ergebnisart_minimum(ergebnisart art);
 // it with the buffer's own name ("dateiname1 != NULL").
 enum { DATEINAME_GROESSE = 50 };
 
+// Takes the name buffers dateiname1 .. dateiname<anzahl> (anzahl at most 6)
+// into dateiname[0 .. anzahl-1], each checked by the assertion of its own
+// name ("dateiname1 != NULL", ...); dateinamen_freigeben gives them back.
+void dateinamen_anlegen(char** dateiname, int anzahl);
+void dateinamen_freigeben(char** dateiname, int anzahl);
+
 enum dateiteil {
     ZUSAMMENFASSUNG, // "e.min.%d.txt"
     ZAEHLERTABELLE,  // "e.min.%d.Z.txt"
@@ -159,6 +165,18 @@ void wert_drucken(uint32_t Z, uint32_t N, const char* trenner);
 void wert_drucken_latex(uint32_t Z, uint32_t N);
 // "%1.14f" of Z/N in double precision; Z itself when N == 1.
 void wert_drucken_plot(uint32_t Z, uint32_t N);
+
+// The line of m with its four bounds, in the order e.min, e.max, ve.min,
+// ve.max, each read from its summary (names built into dateiname[0 .. 3],
+// end tests "!feof(file1)" .. "!feof(file4)"): "%d" with m, then per kind a
+// separator and the value, nothing after the separator when the summary is
+// missing, then the line end.
+enum schrankenform {
+    SCHRANKEN_KLAR,  // "\t", "%u" or "%u/%u", "\n"
+    SCHRANKEN_LATEX, // "\t&", "%u" or "$\frac{%u}{%u}$", "\t\\\\ \\hline\n"
+    SCHRANKEN_PLOT   // "\t", "%1.14f" of Z/N, "\n"
+};
+void schrankenzeile_drucken(int m, char* const* dateiname, schrankenform form);
 
 // A value computed in exact arithmetic: reduced with kuerze (a copy; not
 // when N is 0), printed exactly in decimal, whatever its size: "Z" when the

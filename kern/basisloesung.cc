@@ -31,17 +31,9 @@ void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
         a->xbZ[l] = a->xbZB1[l];
         a->xbN[l] = a->xbNB1[l];
     }
+    schlupfwerte(a, U, d, -1);
     for (int32_t k = 0; k < a->dimB2; k++) {
-        const koeffizient* zeile = U[a->B2[k] - d.spalten];
-        cl_I sZ = 0, sN = 1;
-        for (int32_t l = 0; l < dimB1; l++) {
-            const koeffizient u = zeile[a->B1[l]];
-            if (u == 0 || cln::zerop(a->xbZB1[l])) continue;
-            summand_addieren(&sZ, &sN, u, a->xbZB1[l], a->xbNB1[l]);
-        }
-        a->xbZB2[k] = -sZ;
-        a->xbNB2[k] = sN;
         a->xbZ[dimB1 + k] = a->xbZB2[k];
-        a->xbN[dimB1 + k] = sN;
+        a->xbN[dimB1 + k] = a->xbNB2[k];
     }
 }

@@ -153,6 +153,8 @@ struct simplexarbeit {
     cl_I *xbZ, *xbN;       // basic values by basic position
     cl_I *yZ, *yN;         // dual value of every row of U, then of G
     cl_I *yZB1, *yNB1;     // solution of the dual system
+    int32_t* nichtnull;    // positions of the non-zero entries of xbZB1
+    cl_I* xbGanz;          // those entries over their common denominator
 };
 
 // Assertion that names the routine which set up the work state.
@@ -175,6 +177,11 @@ void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
 // xbZB1/xbNB1 and xbZB2/xbNB2.
 void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
                         koeffizient** G, dimension dimG, int32_t j);
+// The B2 part from the B1 part: for every basic slack of row r the value
+// a_rj - U[r] . xb_B1 into xbZB2/xbNB2, where a_rj = U[r][j] for a structural
+// column j and 0 otherwise (j < 0 or a slack: the basic solution, or the
+// representation of a slack column).
+void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
 // Dual values of the current basis for objective c into yZ/yN.
 void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                dimension d, koeffizient** G, dimension dimG);

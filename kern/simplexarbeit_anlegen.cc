@@ -69,6 +69,10 @@ void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
     ZUSICHERUNG_ARBEIT(a, xbZ != NULL);
     cl_I* xbN = clvektor_anlegen(dimbasis);
     ZUSICHERUNG_ARBEIT(a, xbN != NULL);
+    int32_t* nichtnull = liste(kapB1);
+    ZUSICHERUNG_ARBEIT(a, nichtnull != NULL);
+    cl_I* xbGanz = clvektor_anlegen(kapB1);
+    ZUSICHERUNG_ARBEIT(a, xbGanz != NULL);
     if (mitdualwerten) {
         spaltenart = liste(gesamt);
         ZUSICHERUNG_ARBEIT(a, spaltenart != NULL);
@@ -92,6 +96,8 @@ void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
     a->xbNB2 = xbNB2;
     a->xbZ = xbZ;
     a->xbN = xbN;
+    a->nichtnull = nichtnull;
+    a->xbGanz = xbGanz;
 
     for (int64_t t = 0; t < gesamt; t++) spaltenart[t] = 0;
     a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;

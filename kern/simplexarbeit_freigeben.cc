@@ -22,9 +22,12 @@ void simplexarbeit_freigeben(simplexarbeit* a)
     clvektor_freigeben(a->xbNB2);
     clvektor_freigeben(a->xbZ);
     clvektor_freigeben(a->xbN);
+    free(a->nichtnull);
+    clvektor_freigeben(a->xbGanz);
     a->yZ = a->yN = a->yZB1 = a->yNB1 = NULL;
     a->B1 = a->B2 = a->N1 = a->N2 = NULL;
     a->GB1Z = a->GB1N = NULL;
     a->bB1Z = a->bB1N = a->xbZB1 = a->xbNB1 = a->xbZB2 = a->xbNB2 = NULL;
-    a->xbZ = a->xbN = NULL;
+    a->xbZ = a->xbN = a->xbGanz = NULL;
+    a->nichtnull = NULL;
 }

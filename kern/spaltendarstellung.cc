@@ -29,23 +29,5 @@ void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
     }
     loeselinearesgleichungssystem(a->GB1Z, a->GB1N, {dimB1, dimB1}, a->bB1Z,
                                   a->bB1N, a->xbZB1, a->xbNB1);
-    for (int32_t k = 0; k < a->dimB2; k++) {
-        const koeffizient* zeile = U[a->B2[k] - d.spalten];
-        cl_I sZ = 0, sN = 1;
-        for (int32_t l = 0; l < dimB1; l++) {
-            const koeffizient u = zeile[a->B1[l]];
-            if (u == 0 || cln::zerop(a->xbZB1[l])) continue;
-            summand_addieren(&sZ, &sN, u, a->xbZB1[l], a->xbNB1[l]);
-        }
-        // alpha = a_rj - sum; a_rj is 0 for a slack column.
-        const koeffizient arj = struktur ? zeile[j] : 0;
-        if (arj != 0) {
-            sZ = cl_I((long)arj) * sN - sZ;
-            kuerze(&sZ, &sN);
-            a->xbZB2[k] = sZ;
-        } else {
-            a->xbZB2[k] = -sZ;
-        }
-        a->xbNB2[k] = sN;
-    }
+    schlupfwerte(a, U, d, j);
 }

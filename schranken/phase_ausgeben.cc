@@ -9,7 +9,7 @@
 // a start vertex was missing (its message was printed already).
 void phase_ausgeben(schnellzustand* s, int maximieren)
 {
-    const double cpu = (double)(clock() - s->startzeit) / 1000000.0;
+    const double cpu = (double)(clock() - s->startzeit) / (double)CLOCKS_PER_SEC;
     const cl_I& schrankeZ = maximieren ? s->maximumZ : s->minimumZ;
     const cl_I& schrankeN = maximieren ? s->maximumN : s->minimumN;
     const std::string zaehler = dezimaltext(schrankeZ), nenner = dezimaltext(schrankeN);

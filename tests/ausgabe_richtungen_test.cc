@@ -486,14 +486,19 @@ TEST(Richtungen, ZufallstabellenGegenEigeneRechnung)
     pruefe_verzeichnis(5, 26);
 }
 
-// The worker-written result directories, when the tree holds them.
+// The source tree, which the build passes in as QUELLEN.
+std::string quellverzeichnis()
+{
+    return QUELLEN;
+}
+
+// The worker-written result directories of the tree.
 TEST(Richtungen, ErgebnisseDesRechners)
 {
-    const char* quellen = getenv("QUELLEN");
-    if (quellen == NULL) GTEST_SKIP() << "QUELLEN nicht gesetzt";
+    const std::string quellen = quellverzeichnis();
     int gefunden = 0;
     for (const char* unter : {"/tests/daten/worker/daten", "/tests/daten/worker/daten.schnell"}) {
-        const std::string pfad = std::string(quellen) + unter;
+        const std::string pfad = quellen + unter;
         DIR* d = opendir(pfad.c_str());
         if (d == NULL) continue;
         closedir(d);
@@ -505,7 +510,7 @@ TEST(Richtungen, ErgebnisseDesRechners)
         EXPECT_EQ(chdir(vorher), 0);
         free(vorher);
     }
-    if (gefunden == 0) GTEST_SKIP() << "keine Ergebnisse des Rechners im Baum";
+    EXPECT_GT(gefunden, 0) << "keine Ergebnisse des Rechners unter " << quellen;
 }
 
 } // namespace

@@ -94,6 +94,16 @@ printf 'Minimum auf 1 Richtungen erreichbar.\nRichtungen: 1\nMinimum in Richtung
 "$AUSGABE" -gnnbemin 5 5 | grep -c '^2 3 0 1 239 239 50 0 20 \|^2 3 0 1 32 32 50 0 20 ' | grep -qx 2 ||
     falsch "0/0 im Bild"
 
+# Colours: an integral entry by integer division, a fraction in double
+# precision. 26/23 with grenze 3 is 109.999... in doubles, so grey 109; the
+# entries 1 and 3 give 32 + 69 and white.
+mkdir "$TMP/farbe" && cd "$TMP/farbe" || exit 1
+printf 'm = 7\nminimum = 1/1\nCPU-Zeit = 0.000\n' > e.min.7.txt
+printf '1\t26\t3\n2\t2\t2\n2\t2\t2\n' > e.min.7.Z.txt
+printf '1\t23\t1\n1\t1\t1\n1\t1\t1\n' > e.min.7.N.txt
+[ "$("$AUSGABE" -gnnbemin 7 7 | grep '^2 3 0 1 .* 20 ' | cut -d' ' -f5 | tr '\n' ' ')" = "101 109 239 " ] ||
+    falsch "Farben der Kaestchen"
+
 # ---------------------------------------------------------------------------
 # n above 60 (m = 151, n = 75): the scaled LaTeX form breaks the vector after
 # 60 coordinates and is 0.9 cm high.

@@ -216,7 +216,12 @@ def bericht_fig(art, von, bis):
         assert grenze >= 1
         y0, y1 = zeile_y(m - von)
         for k, w in enumerate(werte):
-            farbe = min(239, 32 + math.floor(w * 207 / grenze))
+            # integral entries by integer division, the others in double
+            # precision as the picture's colour rule has it
+            if w.denominator == 1:
+                farbe = min(239, 32 + w.numerator * 207 // grenze)
+            else:
+                farbe = min(239, int(w.numerator / w.denominator * 207 / grenze + 32))
             x0, x1 = int(xschritt * k + 1200), int(xschritt * (k + 1) + 1200 - 1)
             schreibe("2 3 0 1 %d %d 50 0 20 0.000 0 0 -1 0 0 5\n" % (farbe, farbe))
             schreibe("\t%d %d %d %d %d %d %d %d %d %d\n" % (x0, y0, x1, y0, x1, y1, x0, y1, x0, y0))

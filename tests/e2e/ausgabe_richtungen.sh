@@ -99,6 +99,31 @@ else
     melde "$RAHMEN fehlt"
 fi
 
+# Worker-written files for m = 8 and 10 (their vertices are the ones worked
+# out by hand for the fixtures above).
+WORKER="$QUELLEN/tests/daten/worker/daten"
+if [ -d "$WORKER" ]; then
+    mkdir "$ARBEIT/worker"
+    cp "$WORKER"/* "$ARBEIT/worker/"
+    cd "$ARBEIT/worker" || exit 1
+    vergleiche "$E/worker_aemin_z_8.txt" 0 -aemin_z 8
+    vergleiche "$E/avemin_g_10.txt" 0 -avemin_g 10
+    printf 'erreichbare Richtungen fuer egalitaere Gewichte, Maximum\nm\tMaximum\tRichtungen von Repraesentanten\n\n8\t2/1\t4\n' \
+        > "$ARBEIT/w1.txt"
+    vergleiche "$ARBEIT/w1.txt" 0 -remax 8 8
+    printf 'erreichbare Richtungen fuer vollstaendig egalitaere Gewichte, Minimum\nm\tMinimum\tRichtungen von Repraesentanten\n\n10\t1/2\t1, 3\n' \
+        > "$ARBEIT/w2.txt"
+    vergleiche "$ARBEIT/w2.txt" 0 -rvemin 10 10
+    printf 'erreichbare Richtungen fuer egalitaere Gewichte, Minimum\nm\tMinimum\tRichtungen von Repraesentanten\n\n10\t1/2\t1\n' \
+        > "$ARBEIT/w3.txt"
+    vergleiche "$ARBEIT/w3.txt" 0 -remin 10 10
+    head -6 "$E/a2e_5_16.txt" > "$ARBEIT/w4.txt"
+    printf '10\tOK\tOK\n' >> "$ARBEIT/w4.txt"
+    vergleiche "$ARBEIT/w4.txt" 0 -a2e 10 10
+else
+    melde "$WORKER fehlt"
+fi
+
 # Large m without files: nothing of the size of m is taken (neither U, nor a
 # vertex, nor a table), and the row count of U is printed in 64 bits.
 mkdir "$ARBEIT/leer"

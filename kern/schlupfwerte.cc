@@ -1,0 +1,52 @@
+#include "kern.h"
+
+// The rows of the basic slacks are evaluated over the common denominator D of
+// the non-zero B1 entries: with xb_l = X_l / D the value is
+// (a_rj * D - sum U[r][B1[l]] * X_l) / D, reduced once. The rows of U have few
+// non-zero entries, so this is far cheaper than adding fractions term by term,
+// and the reduced result is the same.
+void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
+{
+    const int32_t dimB1 = a->dimB1;
+    cl_I D = 1;
+    int32_t anzahl = 0;
+    for (int32_t l = 0; l < dimB1; l++) {
+        if (cln::zerop(a->xbZB1[l])) continue;
+        a->nichtnull[anzahl++] = l;
+        if (a->xbNB1[l] != 1) D = cln::lcm(D, a->xbNB1[l]);
+    }
+    for (int32_t t = 0; t < anzahl; t++) {
+        const int32_t l = a->nichtnull[t];
+        a->xbGanz[t] = a->xbNB1[l] == D ? a->xbZB1[l]
+                                        : a->xbZB1[l] * cln::exquo(D, a->xbNB1[l]);
+    }
+    const bool struktur = j >= 0 && j < d.spalten;
+    cl_I S;
+    for (int32_t k = 0; k < a->dimB2; k++) {
+        const koeffizient* zeile = U[a->B2[k] - d.spalten];
+        S = 0;
+        for (int32_t t = 0; t < anzahl; t++) {
+            const koeffizient u = zeile[a->B1[a->nichtnull[t]]];
+            if (u == 0) continue;
+            if (u == 1)
+                S = S + a->xbGanz[t];
+            else if (u == -1)
+                S = S - a->xbGanz[t];
+            else
+                S = S + cl_I((long)u) * a->xbGanz[t];
+        }
+        const koeffizient arj = struktur ? zeile[j] : 0;
+        if (arj != 0)
+            S = cl_I((long)arj) * D - S;
+        else
+            S = -S;
+        if (cln::zerop(S)) {
+            a->xbZB2[k] = 0;
+            a->xbNB2[k] = 1;
+        } else {
+            a->xbZB2[k] = S;
+            a->xbNB2[k] = D;
+            kuerze(&a->xbZB2[k], &a->xbNB2[k]);
+        }
+    }
+}
