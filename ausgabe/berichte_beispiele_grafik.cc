@@ -32,12 +32,11 @@ static void zeile_y(double yschritt, int64_t zeile, int* y0, int* y1)
 
 static int grafikbericht(ergebnisart art, int von, int bis)
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname3 != NULL);
+    char* dateiname[3];
+    dateinamen_anlegen(dateiname, 3);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
+    char* const dateiname3 = dateiname[2];
 
     printf("#FIG 3.2\n");
     printf("Portrait\n");
@@ -119,9 +118,7 @@ static int grafikbericht(ergebnisart art, int von, int bis)
                (int)lauf);
     }
 
-    free(dateiname1);
-    free(dateiname2);
-    free(dateiname3);
+    dateinamen_freigeben(dateiname, 3);
     return 0;
 }
 

@@ -68,12 +68,11 @@ static void latex_ausgeben(const beispielsuche* s, int m, int gelesen,
 static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von, int bis,
                               int latex)
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname3 != NULL);
+    char* dateiname[3];
+    dateinamen_anlegen(dateiname, 3);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
+    char* const dateiname3 = dateiname[2];
 
     if (!latex) {
         printf("%s", ueberschrift);
@@ -112,9 +111,7 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
         beispielsuche_freigeben(&s);
     }
 
-    free(dateiname1);
-    free(dateiname2);
-    free(dateiname3);
+    dateinamen_freigeben(dateiname, 3);
     printf("\n");
     return 0;
 }

@@ -40,6 +40,9 @@ int ausgabe_phi(int von, int bis);
 // ---------------------------------------------------------------------------
 // Routines these reports share.
 
+// The heading box of hypothesis 5.<nummer>, then the column line spalten.
+void hypothese_kopf(int nummer, const char* spalten);
+
 // Euler's phi: the number of i in 1 .. m with ggT(i, m) == 1; phi(1) = 1.
 int phi(int m);
 

@@ -6,53 +6,15 @@
 
 #include "berichte_hypothesen.h"
 
-namespace {
-
-void kopf(int nummer, const char* spalten)
-{
-    printf("+---------------+\n");
-    printf("| Hypothese 5.%d |\n", nummer);
-    printf("+---------------+\n");
-    printf("%s", spalten);
-}
-
-char* namenspuffer_1()
-{
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    return dateiname1;
-}
-
-char* namenspuffer_2()
-{
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    return dateiname2;
-}
-
-char* namenspuffer_3()
-{
-    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname3 != NULL);
-    return dateiname3;
-}
-
-char* namenspuffer_4()
-{
-    char* dateiname4 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname4 != NULL);
-    return dateiname4;
-}
-
-}  // namespace
-
 // emin(m) = (p/m) * emin(p) for m prime to 6 with at least two prime
 // divisors, p the smallest.
 int ausgabe_hypothese_1(int von, int bis, int latex)
 {
-    char* dateiname1 = namenspuffer_1();
-    char* dateiname2 = namenspuffer_2();
-    if (!latex) kopf(1, "m\temin\tVorhersage\n");
+    char* dateiname[2];
+    dateinamen_anlegen(dateiname, 2);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
+    if (!latex) hypothese_kopf(1, "m\temin\tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -87,8 +49,7 @@ int ausgabe_hypothese_1(int von, int bis, int latex)
             printf("\n");
         }
     }
-    free(dateiname1);
-    free(dateiname2);
+    dateinamen_freigeben(dateiname, 2);
     return 0;
 }
 
@@ -96,11 +57,13 @@ int ausgabe_hypothese_1(int von, int bis, int latex)
 // repeated prime factor, r the product of the distinct prime divisors.
 int ausgabe_hypothese_2(int von, int bis, int latex)
 {
-    char* dateiname1 = namenspuffer_1();
-    char* dateiname2 = namenspuffer_2();
-    char* dateiname3 = namenspuffer_3();
-    char* dateiname4 = namenspuffer_4();
-    if (!latex) kopf(2, "m\temin\tvemin\temin Vorhersage\tvemin Vorhersage\n");
+    char* dateiname[4];
+    dateinamen_anlegen(dateiname, 4);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
+    char* const dateiname3 = dateiname[2];
+    char* const dateiname4 = dateiname[3];
+    if (!latex) hypothese_kopf(2, "m\temin\tvemin\temin Vorhersage\tvemin Vorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -164,19 +127,19 @@ int ausgabe_hypothese_2(int von, int bis, int latex)
             printf("\n");
         }
     }
-    free(dateiname1);
-    free(dateiname2);
-    free(dateiname3);
-    free(dateiname4);
+    dateinamen_freigeben(dateiname, 4);
     return 0;
 }
 
 // emin(m) = vemin(m) = 2/phi(m) for even m with exactly two prime divisors.
 int ausgabe_hypothese_3(int von, int bis, int latex)
 {
-    char* dateiname1 = namenspuffer_1();
-    char* dateiname3 = namenspuffer_3();
-    if (!latex) kopf(3, "m\temin = \tvemin = \t2/phi(m)\n");
+    // dateiname1 for the e.min, dateiname3 for the ve.min summary.
+    char* dateiname[3];
+    dateinamen_anlegen(dateiname, 3);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname3 = dateiname[2];
+    if (!latex) hypothese_kopf(3, "m\temin = \tvemin = \t2/phi(m)\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -226,7 +189,6 @@ int ausgabe_hypothese_3(int von, int bis, int latex)
             printf("\n");
         }
     }
-    free(dateiname1);
-    free(dateiname3);
+    dateinamen_freigeben(dateiname, 3);
     return 0;
 }

@@ -8,14 +8,6 @@
 
 namespace {
 
-void kopf(int nummer, const char* spalten)
-{
-    printf("+---------------+\n");
-    printf("| Hypothese 5.%d |\n", nummer);
-    printf("+---------------+\n");
-    printf("%s", spalten);
-}
-
 // Trial division by the odd numbers 3, 5, 7, ... up to the square root; the
 // callers pass odd t only.
 bool ungerade_prim(int t)
@@ -30,9 +22,9 @@ bool ungerade_prim(int t)
 // emin(m) = 3/(phi(m) + 2) for m = 3p, p a prime > 3.
 int ausgabe_hypothese_4(int von, int bis, int latex)
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    if (!latex) kopf(4, "m\temin = \t3/(phi(m)+2)\n");
+    char* dateiname1;
+    dateinamen_anlegen(&dateiname1, 1);
+    if (!latex) hypothese_kopf(4, "m\temin = \t3/(phi(m)+2)\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -69,18 +61,18 @@ int ausgabe_hypothese_4(int von, int bis, int latex)
             printf("\n");
         }
     }
-    free(dateiname1);
+    dateinamen_freigeben(&dateiname1, 1);
     return 0;
 }
 
 // emin(m) = emin(p)/q for odd m = p * q, p < q primes, with emin(3) = 3/2.
 int ausgabe_hypothese_5(int von, int bis, int latex)
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    if (!latex) kopf(5, "m\temin\tVorhersage\n");
+    char* dateiname[2];
+    dateinamen_anlegen(dateiname, 2);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
+    if (!latex) hypothese_kopf(5, "m\temin\tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -122,8 +114,7 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
             printf("\n");
         }
     }
-    free(dateiname1);
-    free(dateiname2);
+    dateinamen_freigeben(dateiname, 2);
     return 0;
 }
 
@@ -132,9 +123,9 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
 // two prime divisors p1 < ... < pk, r their product.
 int ausgabe_hypothese_6(int von, int bis)
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    kopf(6, "m\temin = \tVorhersage\n");
+    char* dateiname1;
+    dateinamen_anlegen(&dateiname1, 1);
+    hypothese_kopf(6, "m\temin = \tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -179,7 +170,7 @@ int ausgabe_hypothese_6(int von, int bis)
             printf(" \t<---- Fehler");
         printf("\n");
     }
-    free(dateiname1);
+    dateinamen_freigeben(&dateiname1, 1);
     return 0;
 }
 
@@ -187,11 +178,11 @@ int ausgabe_hypothese_6(int von, int bis)
 // m = 7 + 6k.
 int ausgabe_hypothese_7(int von, int bis)
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    kopf(7, "m\t\temax = \tvemax = \tVorhersage\n");
+    char* dateiname[2];
+    dateinamen_anlegen(dateiname, 2);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
+    hypothese_kopf(7, "m\t\temax = \tvemax = \tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
@@ -225,7 +216,6 @@ int ausgabe_hypothese_7(int von, int bis)
             printf(" \t<---- Fehler");
         printf("\n");
     }
-    free(dateiname1);
-    free(dateiname2);
+    dateinamen_freigeben(dateiname, 2);
     return 0;
 }

@@ -14,8 +14,8 @@ int ausgabe_aussage_4(int von, int bis)
     printf("|     Vergleich mit Aussage 4 von Tesmar Kluv     |\n");
     printf("+-------------------------------------------------+\n");
     printf("m\tMinimum\t\t2/phi(m)\n");
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
+    char* dateiname1;
+    dateinamen_anlegen(&dateiname1, 1);
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0 || m % 2 != 0) continue;
@@ -36,60 +36,27 @@ int ausgabe_aussage_4(int von, int bis)
             printf(" != %" PRIu32 "/%" PRIu32, Z, N);
         printf("\n");
     }
-    free(dateiname1);
+    dateinamen_freigeben(&dateiname1, 1);
     return 0;
 }
 
 namespace {
 
-// The line of m with its four bounds, plain or as a LaTeX row; a missing
-// summary leaves its field empty.
-void schrankenzeile(int m, int latex, char* const dateiname[4])
-{
-    static const char* const endtest[4] = {"!feof(file1)", "!feof(file2)",
-                                           "!feof(file3)", "!feof(file4)"};
-    uint32_t Z[4], N[4];
-    int da[4];
-    for (int art = 0; art < 4; art++)
-        da[art] = schranke_lesen(dateiname[art], (ergebnisart)art, m,
-                                 endtest[art], &Z[art], &N[art]);
-    printf("%d", m);
-    for (int art = 0; art < 4; art++) {
-        printf(latex ? "\t&" : "\t");
-        if (!da[art]) continue;
-        if (latex)
-            wert_drucken_latex(Z[art], N[art]);
-        else
-            wert_drucken(Z[art], N[art], "");
-    }
-    printf(latex ? "\t\\\\ \\hline\n" : "\n");
-}
-
 // The selected bounds table: every m of the range not divisible by 6 for
-// which auswahl(m, zahl) holds.
+// which auswahl(m, zahl) holds, with its four bounds.
 int schranken_auswahl(int von, int bis, int latex, int zahl,
                       bool (*auswahl)(int m, int zahl))
 {
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname3 != NULL);
-    char* dateiname4 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname4 != NULL);
-    char* const dateiname[4] = {dateiname1, dateiname2, dateiname3, dateiname4};
+    char* dateiname[4];
+    dateinamen_anlegen(dateiname, 4);
     if (!latex) printf("m\temin\temax\tvemin\tvemax\n");
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
         if (!auswahl(m, zahl)) continue;
-        schrankenzeile(m, latex, dateiname);
+        schrankenzeile_drucken(m, dateiname, latex ? SCHRANKEN_LATEX : SCHRANKEN_KLAR);
     }
-    free(dateiname1);
-    free(dateiname2);
-    free(dateiname3);
-    free(dateiname4);
+    dateinamen_freigeben(dateiname, 4);
     return 0;
 }
 

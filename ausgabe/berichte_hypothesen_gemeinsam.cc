@@ -6,6 +6,14 @@
 
 #include "berichte_hypothesen.h"
 
+void hypothese_kopf(int nummer, const char* spalten)
+{
+    printf("+---------------+\n");
+    printf("| Hypothese 5.%d |\n", nummer);
+    printf("+---------------+\n");
+    printf("%s", spalten);
+}
+
 int phi(int m)
 {
     int anzahl = 0;

@@ -102,10 +102,10 @@ static int zeittabelle(int von, int bis, int vollstaendig)
     }
     printf(" \tCPU-Zeit\tCPU-Zeit\n");
     printf("m\tMinimum\t\tMaximum\n");
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
+    char* dateiname[2];
+    dateinamen_anlegen(dateiname, 2);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
 
     double summe_min = 0, summe_max = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -138,8 +138,7 @@ static int zeittabelle(int von, int bis, int vollstaendig)
     printf("\nGesamtzeit m=%d...%d:\n", von, bis);
     printf("\tMinimieren: %0.3f Sekunden\n", summe_min);
     printf("\tMaximieren: %0.3f Sekunden\n\n", summe_max);
-    free(dateiname1);
-    free(dateiname2);
+    dateinamen_freigeben(dateiname, 2);
     return 0;
 }
 

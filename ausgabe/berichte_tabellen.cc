@@ -85,10 +85,10 @@ static int schrankentabelle(int von, int bis, int vollstaendig)
         printf("+------------------------------------+\n");
     }
     printf("m\tMinimum\t\tMaximum\n");
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
+    char* dateiname[2];
+    dateinamen_anlegen(dateiname, 2);
+    char* const dateiname1 = dateiname[0];
+    char* const dateiname2 = dateiname[1];
     const ergebnisart artmin = vollstaendig ? VE_MIN : E_MIN;
     const ergebnisart artmax = vollstaendig ? VE_MAX : E_MAX;
 
@@ -110,8 +110,7 @@ static int schrankentabelle(int von, int bis, int vollstaendig)
         else
             printf("?\n");
     }
-    free(dateiname1);
-    free(dateiname2);
+    dateinamen_freigeben(dateiname, 2);
     return 0;
 }
 

@@ -1,3 +1,5 @@
+// LaTeX rows and plot columns of the four bounds of each m, and plot columns
+// of the number of directions that attain each bound.
 #include <cstdlib>
 
 #include "berichte_tabellen.h"

@@ -91,6 +91,11 @@ int ve2g(int m, koeffizient** G, koeffizient* b, dimension d);
 // Exact linear algebra.
 void loeselinearesgleichungssystem(cl_I** AZ, cl_I** AN, dimension d, cl_I* bZ,
                                    cl_I* bN, cl_I* xZ, cl_I* xN);
+// The same for anzahl right sides BZ[k]/BN[k] at once, solutions into
+// XZ[k]/XN[k]: the pivots depend on A only, so each solution equals the one
+// of loeselinearesgleichungssystem for that right side alone.
+void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
+                    int32_t anzahl, cl_I** XZ, cl_I** XN);
 int linearunabhaengigespalten(koeffizient** M, dimension d, int* z);
 
 // Symmetry classes of the directions 0 .. n-1: symmetrie[i] is the
