@@ -12,7 +12,7 @@ bin="$quellen/build/bin"
 arbeit="$(mktemp -d)"
 cd "$arbeit"
 mkdir daten daten.schnell
-printf 'e 8\nve 8\ne 10\nve 10\nse 10\n' > schranken.config.txt
+for m in 5 7 8 9 10; do printf 'e %d\nve %d\n' $m $m; done > schranken.config.txt
 "$bin/schranken" > schranken.log
 echo "== Auftragsdatei nach dem Lauf ($arbeit/schranken.config.txt)"
 cat schranken.config.txt
