@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -82,6 +82,22 @@ struct tabelle {
     }
 };
 
+// The processor seconds of a summary that consists of kopf and a line
+// "CPU-Zeit = <digits>.<three digits>\n"; -1 when the text has another form.
+double cpu_zeit(const std::string& text, const std::string& kopf)
+{
+    const std::string zeile = "CPU-Zeit = ";
+    if (text.compare(0, kopf.size() + zeile.size(), kopf + zeile) != 0) return -1;
+    const std::string zahl = text.substr(kopf.size() + zeile.size());
+    const size_t punkt = zahl.find('.');
+    if (punkt == std::string::npos || punkt == 0 || zahl.size() != punkt + 5 ||
+        zahl.back() != '\n')
+        return -1;
+    for (size_t i = 0; i + 1 < zahl.size(); i++)
+        if (i != punkt && !isdigit((unsigned char)zahl[i])) return -1;
+    return std::stod(zahl);
+}
+
 }  // namespace
 
 TEST_F(Ergebnisdatei, DreiDateienMitTabulatorenUndZeilenenden)
@@ -92,15 +108,13 @@ TEST_F(Ergebnisdatei, DreiDateienMitTabulatorenUndZeilenenden)
     ergebnis_schreiben("daten/", "e.min", 5, 5, 6, t5.Z, t5.N, 2, clock());
     EXPECT_EQ(lies("daten/e.min.5.Z.txt"), "5\t5\n5\t5\n");
     EXPECT_EQ(lies("daten/e.min.5.N.txt"), "6\t3\n3\t6\n");
-    EXPECT_TRUE(std::regex_match(lies("daten/e.min.5.txt"),
-                                 std::regex("m = 5\nminimum = 5/6\nCPU-Zeit = [0-9]+\\.[0-9]{3}\n")));
+    EXPECT_GE(cpu_zeit(lies("daten/e.min.5.txt"), "m = 5\nminimum = 5/6\n"), 0);
 
     tabelle t7(3, {1, 2, 3, 0, 0, 0, 4, 5, 6}, {2, 3, 4, 0, 0, 0, 5, 7, 9});
     ergebnis_schreiben("daten/", "ve.max", 7, 7, 4, t7.Z, t7.N, 3, clock());
     EXPECT_EQ(lies("daten/ve.max.7.Z.txt"), "1\t2\t3\n0\t0\t0\n4\t5\t6\n");
     EXPECT_EQ(lies("daten/ve.max.7.N.txt"), "2\t3\t4\n0\t0\t0\n5\t7\t9\n");
-    EXPECT_TRUE(std::regex_match(lies("daten/ve.max.7.txt"),
-                                 std::regex("m = 7\nmaximum = 7/4\nCPU-Zeit = [0-9]+\\.[0-9]{3}\n")));
+    EXPECT_GE(cpu_zeit(lies("daten/ve.max.7.txt"), "m = 7\nmaximum = 7/4\n"), 0);
 
     // Only the six result files are left: no temporary file.
     EXPECT_EQ(eintraege("daten"),
@@ -129,10 +143,7 @@ TEST_F(Ergebnisdatei, CPUZeitAbStartzeit)
     // A start point 2.5 s of processor time in the past.
     const clock_t start = clock() - (clock_t)(2.5 * CLOCKS_PER_SEC);
     ergebnis_schreiben("daten/", "e.min", 4, 1, 1, t.Z, t.N, 1, start);
-    std::smatch treffer;
-    const std::string text = lies("daten/e.min.4.txt");
-    ASSERT_TRUE(std::regex_search(text, treffer, std::regex("CPU-Zeit = ([0-9]+\\.[0-9]{3})\n")));
-    const double sekunden = std::stod(treffer[1]);
+    const double sekunden = cpu_zeit(lies("daten/e.min.4.txt"), "m = 4\nminimum = 1/1\n");
     EXPECT_GE(sekunden, 2.5);
     EXPECT_LT(sekunden, 3.5);
 }
