@@ -24,39 +24,6 @@ static const beispielart arten[4] = {
      "maximum", "Maximum"},
 };
 
-// One stored coordinate: "Z" when its denominator is 1, otherwise "Z/N"
-// (plain) or "\frac{Z}{N}" (LaTeX, inside math); a cell without value is 0/0.
-static void koordinate(const cl_I& Z, const cl_I& N, int latex)
-{
-    if (N == 1)
-        printf("%s", dezimaltext(Z).c_str());
-    else if (latex)
-        printf("\\frac{%s}{%s}", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
-    else
-        printf("%s/%s", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
-}
-
-// The first attaining direction, or 0 when none attains the bound.
-static int erste_richtung(const beispielsuche* s)
-{
-    return s->anzahl > 0 ? s->richtungen[0] : 0;
-}
-
-static void klartext_ausgeben(const beispielsuche* s, const beispielart* a)
-{
-    printf("%s auf %d Richtungen erreichbar.\n", a->wort, s->anzahl);
-    printf("Richtungen: %d", erste_richtung(s));
-    for (int l = 1; l < s->anzahl; l++) printf("\t%d", s->richtungen[l]);
-    printf("\n");
-    printf("%s in Richtung %d: (", a->wort, erste_richtung(s));
-    for (int l = 0; l < s->n; l++) {
-        if (l > 0) printf(", ");
-        koordinate(s->Z[l], s->N[l], 0);
-    }
-    printf(")\n");
-    printf("\n");
-}
-
 static void latex_ausgeben(const beispielsuche* s, int breite)
 {
     const int n = s->n;
@@ -82,7 +49,7 @@ static void latex_ausgeben(const beispielsuche* s, int breite)
             else
                 printf("&");
         }
-        koordinate(s->Z[l], s->N[l], 1);
+        clwert_drucken(s->Z[l], s->N[l], 1);
     }
     if (breite == 0)
         printf(" \\\\ \\end{array} \\right)\\vspace{0.1cm}\\end{array}$ \\\\ \\hline");
@@ -95,9 +62,6 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
 {
     char* dateiname[3];
     dateinamen_anlegen(dateiname, 3);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
-    char* const dateiname3 = dateiname[2];
 
     if (!latex) {
         printf("%s", a->ueberschrift);
@@ -116,9 +80,9 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
         else
             printf("m = %d\n", m);
 
-        dateiname_bilden(dateiname1, a->art, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[0], a->art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
-        const int gelesen = zusammenfassung_lesen(dateiname1, ergebnisart_minimum(a->art),
+        const int gelesen = zusammenfassung_lesen(dateiname[0], ergebnisart_minimum(a->art),
                                                   "!feof(file1)", ENDTEST_VOR_M, &z);
         if (gelesen) {
             if (latex) {
@@ -132,8 +96,8 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
                 else
                     printf("%s = %u/%u\n", a->schranke, z.Z, z.N);
             }
-            beispiel_tabellen_lesen(&s, m, a->art, a->vollstaendig, z.Z, z.N, dateiname2,
-                                    dateiname3);
+            beispiel_tabellen_lesen(&s, m, a->art, a->vollstaendig, z.Z, z.N, dateiname[1],
+                                    dateiname[2]);
         } else if (latex) {
             // The bound column stays, empty, so the row keeps its columns.
             printf("\t&");
@@ -142,7 +106,7 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
         if (latex)
             latex_ausgeben(&s, breite);
         else
-            klartext_ausgeben(&s, a);
+            beispiel_klartext_drucken(&s, a->wort, 1);
         beispielsuche_freigeben(&s);
     }
 

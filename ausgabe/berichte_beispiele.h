@@ -64,4 +64,11 @@ int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
 // denominator 0, so that there is nothing to divide by.
 int beispiel_normieren(beispielsuche* s, uint32_t minimumZ, uint32_t minimumN);
 
+// The plain lines of one m after its bound: the count of attaining
+// directions, their list, and the example in the first of them ("Minimum" or
+// "Maximum" in wort), then an empty line. The list and the direction print 0
+// when no direction attains the bound; mit_beispiel 0 leaves the example's
+// parentheses empty.
+void beispiel_klartext_drucken(const beispielsuche* s, const char* wort, int mit_beispiel);
+
 #endif

@@ -34,9 +34,6 @@ static int grafikbericht(ergebnisart art, int von, int bis)
 {
     char* dateiname[3];
     dateinamen_anlegen(dateiname, 3);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
-    char* const dateiname3 = dateiname[2];
 
     printf("#FIG 3.2\n");
     printf("Portrait\n");
@@ -64,11 +61,11 @@ static int grafikbericht(ergebnisart art, int von, int bis)
         beispielsuche s;
         beispielsuche_anlegen(&s, m);
 
-        dateiname_bilden(dateiname1, art, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
         int beispiel = 0;
-        if (zusammenfassung_lesen(dateiname1, 1, "!feof(file1)", ENDTEST_VOR_M, &z) &&
-            beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname2, dateiname3))
+        if (zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", ENDTEST_VOR_M, &z) &&
+            beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname[1], dateiname[2]))
             beispiel = beispiel_normieren(&s, z.Z, z.N);
 
         // An m without example keeps its row position empty.

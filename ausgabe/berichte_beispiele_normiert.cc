@@ -2,37 +2,6 @@
 
 #include <cstdlib>
 
-// An exact entry of the divided example: "Z" when integral, otherwise "Z/N"
-// (plain) or "\frac{Z}{N}" (LaTeX, inside math).
-static void eintrag(const cl_I& Z, const cl_I& N, int latex)
-{
-    if (N == 1)
-        printf("%s", dezimaltext(Z).c_str());
-    else if (latex)
-        printf("\\frac{%s}{%s}", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
-    else
-        printf("%s/%s", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
-}
-
-// The lines of one m. beispiel 0: there is no example to show (files missing,
-// no attaining representative, or a minimum of 0); the example is then empty.
-static void klartext_ausgeben(const beispielsuche* s, int beispiel)
-{
-    const int erste = s->anzahl > 0 ? s->richtungen[0] : 0;
-    printf("Minimum auf %d Richtungen erreichbar.\n", s->anzahl);
-    printf("Richtungen: %d", erste);
-    for (int l = 1; l < s->anzahl; l++) printf("\t%d", s->richtungen[l]);
-    printf("\n");
-    printf("Minimum in Richtung %d: (", erste);
-    if (beispiel)
-        for (int l = 0; l < s->n; l++) {
-            if (l > 0) printf(", ");
-            eintrag(s->Z[l], s->N[l], 0);
-        }
-    printf(")\n");
-    printf("\n");
-}
-
 // One row: m, the minimum, its reciprocal, the example. A value that is not
 // there (no summary; no reciprocal of 0; no example) leaves its cell empty
 // or the example as "()".
@@ -57,7 +26,7 @@ static void latex_ausgeben(const beispielsuche* s, int m, int gelesen,
     if (beispiel) {
         for (int l = 0; l < s->n; l++) {
             printf(l == 0 ? "$(" : "$, $");
-            eintrag(s->Z[l], s->N[l], 1);
+            clwert_drucken(s->Z[l], s->N[l], 1);
         }
         printf(")$ \\\\ \\hline\n");
     } else {
@@ -70,9 +39,6 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
 {
     char* dateiname[3];
     dateinamen_anlegen(dateiname, 3);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
-    char* const dateiname3 = dateiname[2];
 
     if (!latex) {
         printf("%s", ueberschrift);
@@ -88,10 +54,10 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
         beispielsuche_anlegen(&s, m);
 
         if (!latex) printf("m = %d\n", m);
-        dateiname_bilden(dateiname1, art, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
         const int gelesen =
-            zusammenfassung_lesen(dateiname1, 1, "!feof(file1)", ENDTEST_VOR_M, &z);
+            zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", ENDTEST_VOR_M, &z);
         int beispiel = 0;
         if (gelesen) {
             if (!latex) {
@@ -100,14 +66,14 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
                 else
                     printf("minimum = %u/%u\n", z.Z, z.N);
             }
-            if (beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname2, dateiname3))
+            if (beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname[1], dateiname[2]))
                 beispiel = beispiel_normieren(&s, z.Z, z.N);
         }
 
         if (latex)
             latex_ausgeben(&s, m, gelesen, &z, beispiel);
         else
-            klartext_ausgeben(&s, beispiel);
+            beispiel_klartext_drucken(&s, "Minimum", beispiel);
         beispielsuche_freigeben(&s);
     }
 

@@ -92,3 +92,20 @@ int beispiel_normieren(beispielsuche* s, uint32_t minimumZ, uint32_t minimumN)
     }
     return 1;
 }
+
+void beispiel_klartext_drucken(const beispielsuche* s, const char* wort, int mit_beispiel)
+{
+    const int erste = s->anzahl > 0 ? s->richtungen[0] : 0;
+    printf("%s auf %d Richtungen erreichbar.\n", wort, s->anzahl);
+    printf("Richtungen: %d", erste);
+    for (int l = 1; l < s->anzahl; l++) printf("\t%d", s->richtungen[l]);
+    printf("\n");
+    printf("%s in Richtung %d: (", wort, erste);
+    if (mit_beispiel)
+        for (int l = 0; l < s->n; l++) {
+            if (l > 0) printf(", ");
+            clwert_drucken(s->Z[l], s->N[l], 0);
+        }
+    printf(")\n");
+    printf("\n");
+}

@@ -57,10 +57,8 @@ int* primteilerliste(int m, int* anzahl);
 int schranke_lesen(char* dateiname, ergebnisart art, int m,
                    const char* endtest, uint32_t* Z, uint32_t* N);
 
-// A fraction computed here, as exact decimal text whatever its size: "Z/N",
-// or "\frac{Z}{N}" for LaTeX.
+// A fraction computed here, as exact decimal text whatever its size: "Z/N".
 std::string bruchtext(const cl_I& Z, const cl_I& N);
-std::string bruchtext_latex(const cl_I& Z, const cl_I& N);
 
 // Whether the reduced prediction vZ/vN equals the stored bound Z/N.
 bool stimmt_ueberein(const cl_I& vZ, const cl_I& vN, uint32_t Z, uint32_t N);
@@ -69,9 +67,20 @@ bool stimmt_ueberein(const cl_I& vZ, const cl_I& vN, uint32_t Z, uint32_t N);
 // N == 1, otherwise "$\frac{%u}{%u}$".
 void hypothesenwert_latex(uint32_t Z, uint32_t N);
 
-// The mark of a LaTeX row whose prediction differs from the stored Z/N:
-// "\neq\frac{Z}{N}".
-void ungleich_latex(uint32_t Z, uint32_t N);
+// A stored bound in a plain hypothesis line: "%u" when N == 1, otherwise
+// "%u/%u"; "??" when its summary is missing.
+void hypothesenwert_drucken(int da, uint32_t Z, uint32_t N);
+// The second stored bound of a plain line, after " = \t": " = \t%u" (with a
+// blank before the number when leerzeichen is set) or " = \t%u/%u";
+// " = \t??" when its summary is missing.
+void gleich_hypothesenwert_drucken(int da, uint32_t Z, uint32_t N, int leerzeichen);
+
+// The end of a line or row whose reduced prediction vZ/vN comes last: plain
+// " = vZ/vN", " \t<---- Fehler" when fehler is set, the newline; LaTeX
+// "=\frac{vZ}{vN}", "\neq\frac{Z}{N}" when fehler is set, "$\\ \hline".
+void vorhersage_abschliessen(int latex, const cl_I& vZ, const cl_I& vN, bool fehler,
+                             uint32_t Z, uint32_t N);
+
 
 // The prediction (a/b) * (Z/N) of a stored bound Z/N of another m, made in
 // exact arithmetic and compared with the stored bound vergleichZ/vergleichN:

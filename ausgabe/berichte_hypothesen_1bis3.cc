@@ -12,15 +12,13 @@ int ausgabe_hypothese_1(int von, int bis, int latex)
 {
     char* dateiname[2];
     dateinamen_anlegen(dateiname, 2);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
     if (!latex) hypothese_kopf(1, "m\temin\tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
         uint32_t Zm, Nm;
-        const int da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Zm, &Nm);
+        const int da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Zm, &Nm);
         int k;
         int* pt = primteilerliste(m, &k);
         const int p = pt[0];
@@ -29,7 +27,7 @@ int ausgabe_hypothese_1(int von, int bis, int latex)
         // A bound of p stored as x/0 is no fraction: no prediction from it.
         uint32_t Zp = 0, Np = 0;
         const int vorhersage =
-            Zm != 0 && schranke_lesen(dateiname2, E_MIN, p, "!feof(file2)", &Zp, &Np)
+            Zm != 0 && schranke_lesen(dateiname[1], E_MIN, p, "!feof(file2)", &Zp, &Np)
             && Np != 0;
         if (latex) {
             printf("$%d$&", m);
@@ -59,18 +57,14 @@ int ausgabe_hypothese_2(int von, int bis, int latex)
 {
     char* dateiname[4];
     dateinamen_anlegen(dateiname, 4);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
-    char* const dateiname3 = dateiname[2];
-    char* const dateiname4 = dateiname[3];
     if (!latex) hypothese_kopf(2, "m\temin\tvemin\temin Vorhersage\tvemin Vorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
         uint32_t Ze, Ne, Zv, Nv;
-        const int e_da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Ze, &Ne);
-        const int ve_da = schranke_lesen(dateiname3, VE_MIN, m, "!feof(file3)", &Zv, &Nv);
+        const int e_da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Ze, &Ne);
+        const int ve_da = schranke_lesen(dateiname[2], VE_MIN, m, "!feof(file3)", &Zv, &Nv);
         int k;
         int* pt = primteilerliste(m, &k);
         uint32_t r = 1;
@@ -80,11 +74,11 @@ int ausgabe_hypothese_2(int von, int bis, int latex)
         uint32_t Zre = 0, Nre = 0, Zrv = 0, Nrv = 0;
         const int e_vorhersage =
             Ze != 0 &&
-            schranke_lesen(dateiname2, E_MIN, (int)r, "!feof(file2)", &Zre, &Nre) &&
+            schranke_lesen(dateiname[1], E_MIN, (int)r, "!feof(file2)", &Zre, &Nre) &&
             Nre != 0;
         const int ve_vorhersage =
             Zv != 0 &&
-            schranke_lesen(dateiname4, VE_MIN, (int)r, "!feof(file4)", &Zrv, &Nrv) &&
+            schranke_lesen(dateiname[3], VE_MIN, (int)r, "!feof(file4)", &Zrv, &Nrv) &&
             Nrv != 0;
         if (latex) {
             if (!e_vorhersage && !ve_vorhersage) continue;
@@ -134,11 +128,9 @@ int ausgabe_hypothese_2(int von, int bis, int latex)
 // emin(m) = vemin(m) = 2/phi(m) for even m with exactly two prime divisors.
 int ausgabe_hypothese_3(int von, int bis, int latex)
 {
-    // dateiname1 for the e.min, dateiname3 for the ve.min summary.
+    // dateiname[0] for the e.min, dateiname[2] for the ve.min summary.
     char* dateiname[3];
     dateinamen_anlegen(dateiname, 3);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname3 = dateiname[2];
     if (!latex) hypothese_kopf(3, "m\temin = \tvemin = \t2/phi(m)\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -146,8 +138,8 @@ int ausgabe_hypothese_3(int von, int bis, int latex)
         if (m % 6 == 0) continue;
         if (!(dim_primteiler(m) == 2 && m % 2 == 0)) continue;
         uint32_t Ze, Ne, Zv, Nv;
-        const int e_da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Ze, &Ne);
-        const int ve_da = schranke_lesen(dateiname3, VE_MIN, m, "!feof(file3)", &Zv, &Nv);
+        const int e_da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Ze, &Ne);
+        const int ve_da = schranke_lesen(dateiname[2], VE_MIN, m, "!feof(file3)", &Zv, &Nv);
         const int p = phi(m);
         vorhersageZ = 2;
         vorhersageN = p;
@@ -159,16 +151,8 @@ int ausgabe_hypothese_3(int von, int bis, int latex)
             printf("&$\\frac{2}{%d}", p);
         } else {
             printf("%d\t", m);
-            if (e_da)
-                wert_drucken(Ze, Ne, "");
-            else
-                printf("??");
-            if (!ve_da)
-                printf(" = \t??");
-            else if (Nv == 1)
-                printf(" = \t %" PRIu32, Zv);
-            else
-                printf(" = \t%" PRIu32 "/%" PRIu32, Zv, Nv);
+            hypothesenwert_drucken(e_da, Ze, Ne);
+            gleich_hypothesenwert_drucken(ve_da, Zv, Nv, 1);
             printf(" = \t\t2/%d", p);
         }
         kuerze(&vorhersageZ, &vorhersageN);
@@ -176,18 +160,9 @@ int ausgabe_hypothese_3(int von, int bis, int latex)
             Ze != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Ze, Ne);
         const bool ve_fehler =
             Zv != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Zv, Nv);
-        if (latex) {
-            printf("=%s", bruchtext_latex(vorhersageZ, vorhersageN).c_str());
-            if (e_fehler)
-                ungleich_latex(Ze, Ne);
-            else if (ve_fehler)
-                ungleich_latex(Zv, Nv);
-            printf("$\\\\ \\hline\n");
-        } else {
-            printf(" = %s", bruchtext(vorhersageZ, vorhersageN).c_str());
-            if (e_fehler || ve_fehler) printf(" \t<---- Fehler");
-            printf("\n");
-        }
+        // One mark at most; LaTeX shows the e value when both differ.
+        vorhersage_abschliessen(latex, vorhersageZ, vorhersageN, e_fehler || ve_fehler,
+                                e_fehler ? Ze : Zv, e_fehler ? Ne : Nv);
     }
     dateinamen_freigeben(dateiname, 3);
     return 0;

@@ -22,8 +22,8 @@ bool ungerade_prim(int t)
 // emin(m) = 3/(phi(m) + 2) for m = 3p, p a prime > 3.
 int ausgabe_hypothese_4(int von, int bis, int latex)
 {
-    char* dateiname1;
-    dateinamen_anlegen(&dateiname1, 1);
+    char* dateiname[1];
+    dateinamen_anlegen(dateiname, 1);
     if (!latex) hypothese_kopf(4, "m\temin = \t3/(phi(m)+2)\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -33,7 +33,7 @@ int ausgabe_hypothese_4(int von, int bis, int latex)
               dim_primteiler(m / 3) == 1 && ungerade_prim(m / 3)))
             continue;
         uint32_t Z, N;
-        const int da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Z, &N);
+        const int da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Z, &N);
         const int p = phi(m);
         vorhersageZ = 3;
         vorhersageN = cl_I(p) + 2;
@@ -43,25 +43,14 @@ int ausgabe_hypothese_4(int von, int bis, int latex)
             printf("&$\\frac{3}{%d+2}", p);
         } else {
             printf("%d\t", m);
-            if (da)
-                wert_drucken(Z, N, "");
-            else
-                printf("??");
+            hypothesenwert_drucken(da, Z, N);
             printf(" = \t\t3/%s", dezimaltext(vorhersageN).c_str());
         }
         kuerze(&vorhersageZ, &vorhersageN);
         const bool fehler = Z != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Z, N);
-        if (latex) {
-            printf("=%s", bruchtext_latex(vorhersageZ, vorhersageN).c_str());
-            if (fehler) ungleich_latex(Z, N);
-            printf("$\\\\ \\hline\n");
-        } else {
-            printf(" = %s", bruchtext(vorhersageZ, vorhersageN).c_str());
-            if (fehler) printf(" \t<---- Fehler");
-            printf("\n");
-        }
+        vorhersage_abschliessen(latex, vorhersageZ, vorhersageN, fehler, Z, N);
     }
-    dateinamen_freigeben(&dateiname1, 1);
+    dateinamen_freigeben(dateiname, 1);
     return 0;
 }
 
@@ -70,8 +59,6 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
 {
     char* dateiname[2];
     dateinamen_anlegen(dateiname, 2);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
     if (!latex) hypothese_kopf(5, "m\temin\tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -84,14 +71,14 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
         free(pt);
         if ((int64_t)p * q != m) continue;
         uint32_t Z, N;
-        schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Z, &N);
+        schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Z, &N);
         if (Z == 0) continue;
         // The bound of p; a stored x/0 is no fraction and gives no prediction.
         uint32_t Zp = 3, Np = 2;
         int vorhersage = 1;
         if (p > 4)
             vorhersage =
-                schranke_lesen(dateiname2, E_MIN, p, "!feof(file2)", &Zp, &Np) &&
+                schranke_lesen(dateiname[1], E_MIN, p, "!feof(file2)", &Zp, &Np) &&
                 Np != 0;
         if (latex) {
             printf("$%d$&", m);
@@ -123,8 +110,8 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
 // two prime divisors p1 < ... < pk, r their product.
 int ausgabe_hypothese_6(int von, int bis)
 {
-    char* dateiname1;
-    dateinamen_anlegen(&dateiname1, 1);
+    char* dateiname[1];
+    dateinamen_anlegen(dateiname, 1);
     hypothese_kopf(6, "m\temin = \tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -132,12 +119,9 @@ int ausgabe_hypothese_6(int von, int bis)
         if (m % 6 == 0) continue;
         if (!(dim_primteiler(m) > 1)) continue;
         uint32_t Z, N;
-        const int da = schranke_lesen(dateiname1, E_MIN, m, "!feof(file1)", &Z, &N);
+        const int da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Z, &N);
         printf("%d\t", m);
-        if (da)
-            wert_drucken(Z, N, "");
-        else
-            printf("??");
+        hypothesenwert_drucken(da, Z, N);
         int k;
         int* pt = primteilerliste(m, &k);
         uint32_t r = 1;
@@ -165,12 +149,11 @@ int ausgabe_hypothese_6(int von, int bis)
         free(pt);
         printf(" = %s", bruchtext(vorhersageZ, vorhersageN).c_str());
         kuerze(&vorhersageZ, &vorhersageN);
-        printf(" = %s", bruchtext(vorhersageZ, vorhersageN).c_str());
-        if (Z != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Z, N))
-            printf(" \t<---- Fehler");
-        printf("\n");
+        vorhersage_abschliessen(0, vorhersageZ, vorhersageN,
+                                Z != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Z, N),
+                                Z, N);
     }
-    dateinamen_freigeben(&dateiname1, 1);
+    dateinamen_freigeben(dateiname, 1);
     return 0;
 }
 
@@ -180,8 +163,6 @@ int ausgabe_hypothese_7(int von, int bis)
 {
     char* dateiname[2];
     dateinamen_anlegen(dateiname, 2);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
     hypothese_kopf(7, "m\t\temax = \tvemax = \tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -191,21 +172,13 @@ int ausgabe_hypothese_7(int von, int bis)
         const bool sieben = m > 6 && m % 6 == 1;
         if (!fuenf && !sieben) continue;
         uint32_t Ze, Ne, Zv, Nv;
-        const int e_da = schranke_lesen(dateiname1, E_MAX, m, "!feof(file1)", &Ze, &Ne);
-        const int ve_da = schranke_lesen(dateiname2, VE_MAX, m, "!feof(file2)", &Zv, &Nv);
+        const int e_da = schranke_lesen(dateiname[0], E_MAX, m, "!feof(file1)", &Ze, &Ne);
+        const int ve_da = schranke_lesen(dateiname[1], VE_MAX, m, "!feof(file2)", &Zv, &Nv);
         const int k = fuenf ? (m - 5) / 6 : (m - 7) / 6;
         printf(fuenf ? "%d = 5 + 6 * %d" : "%d = 7 + 6 * %d", m, k);
         printf("\t");
-        if (e_da)
-            wert_drucken(Ze, Ne, "");
-        else
-            printf("??");
-        if (!ve_da)
-            printf(" = \t??");
-        else if (Nv == 1)
-            printf(" = \t%" PRIu32, Zv);
-        else
-            printf(" = \t%" PRIu32 "/%" PRIu32, Zv, Nv);
+        hypothesenwert_drucken(e_da, Ze, Ne);
+        gleich_hypothesenwert_drucken(ve_da, Zv, Nv, 0);
         vorhersageZ = m;
         vorhersageN = fuenf ? 3 * (cl_I(k) + 1) : 4 + 3 * cl_I(k);
         kuerze(&vorhersageZ, &vorhersageN);

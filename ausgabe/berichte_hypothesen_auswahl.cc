@@ -14,13 +14,13 @@ int ausgabe_aussage_4(int von, int bis)
     printf("|     Vergleich mit Aussage 4 von Tesmar Kluv     |\n");
     printf("+-------------------------------------------------+\n");
     printf("m\tMinimum\t\t2/phi(m)\n");
-    char* dateiname1;
-    dateinamen_anlegen(&dateiname1, 1);
+    char* dateiname[1];
+    dateinamen_anlegen(dateiname, 1);
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0 || m % 2 != 0) continue;
         uint32_t Z, N;
-        const int da = schranke_lesen(dateiname1, VE_MIN, m, "!feof(file1)", &Z, &N);
+        const int da = schranke_lesen(dateiname[0], VE_MIN, m, "!feof(file1)", &Z, &N);
         printf(da ? "%d\t" : "(%d)\t", m);
         if (da)
             wert_drucken(Z, N, "\t\t");
@@ -36,7 +36,7 @@ int ausgabe_aussage_4(int von, int bis)
             printf(" != %" PRIu32 "/%" PRIu32, Z, N);
         printf("\n");
     }
-    dateinamen_freigeben(&dateiname1, 1);
+    dateinamen_freigeben(dateiname, 1);
     return 0;
 }
 

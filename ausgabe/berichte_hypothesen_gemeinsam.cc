@@ -49,9 +49,15 @@ std::string bruchtext(const cl_I& Z, const cl_I& N)
     return dezimaltext(Z) + "/" + dezimaltext(N);
 }
 
-std::string bruchtext_latex(const cl_I& Z, const cl_I& N)
+static std::string bruchtext_latex(const cl_I& Z, const cl_I& N)
 {
     return "\\frac{" + dezimaltext(Z) + "}{" + dezimaltext(N) + "}";
+}
+
+// The mark of a LaTeX row whose prediction differs from the stored Z/N.
+static void ungleich_latex(uint32_t Z, uint32_t N)
+{
+    printf("\\neq\\frac{%" PRIu32 "}{%" PRIu32 "}", Z, N);
 }
 
 bool stimmt_ueberein(const cl_I& vZ, const cl_I& vN, uint32_t Z, uint32_t N)
@@ -67,9 +73,36 @@ void hypothesenwert_latex(uint32_t Z, uint32_t N)
         printf("$\\frac{%" PRIu32 "}{%" PRIu32 "}$", Z, N);
 }
 
-void ungleich_latex(uint32_t Z, uint32_t N)
+void hypothesenwert_drucken(int da, uint32_t Z, uint32_t N)
 {
-    printf("\\neq\\frac{%" PRIu32 "}{%" PRIu32 "}", Z, N);
+    if (da)
+        wert_drucken(Z, N, "");
+    else
+        printf("??");
+}
+
+void gleich_hypothesenwert_drucken(int da, uint32_t Z, uint32_t N, int leerzeichen)
+{
+    if (!da)
+        printf(" = \t??");
+    else if (N == 1)
+        printf(leerzeichen ? " = \t %" PRIu32 : " = \t%" PRIu32, Z);
+    else
+        printf(" = \t%" PRIu32 "/%" PRIu32, Z, N);
+}
+
+void vorhersage_abschliessen(int latex, const cl_I& vZ, const cl_I& vN, bool fehler,
+                             uint32_t Z, uint32_t N)
+{
+    if (latex) {
+        printf("=%s", bruchtext_latex(vZ, vN).c_str());
+        if (fehler) ungleich_latex(Z, N);
+        printf("$\\\\ \\hline\n");
+    } else {
+        printf(" = %s", bruchtext(vZ, vN).c_str());
+        if (fehler) printf(" \t<---- Fehler");
+        printf("\n");
+    }
 }
 
 void produktvorhersage(uint32_t a, uint32_t b, uint32_t Z, uint32_t N,

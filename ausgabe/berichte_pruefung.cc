@@ -104,8 +104,6 @@ static int zeittabelle(int von, int bis, int vollstaendig)
     printf("m\tMinimum\t\tMaximum\n");
     char* dateiname[2];
     dateinamen_anlegen(dateiname, 2);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
 
     double summe_min = 0, summe_max = 0;
     for (int64_t lauf = von; lauf <= bis; lauf++) {
@@ -114,14 +112,14 @@ static int zeittabelle(int von, int bis, int vollstaendig)
             printf("%d\t0\t\t0\n", m);
             continue;
         }
-        dateiname_bilden(dateiname1, vollstaendig ? VE_MIN : E_MIN, m, ZUSAMMENFASSUNG);
-        dateiname_bilden(dateiname2, vollstaendig ? VE_MAX : E_MAX, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[0], vollstaendig ? VE_MIN : E_MIN, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[1], vollstaendig ? VE_MAX : E_MAX, m, ZUSAMMENFASSUNG);
         zusammenfassung zmin, zmax;
-        const int hatmin = zusammenfassung_lesen(dateiname1, 1, "!feof(file1)",
+        const int hatmin = zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)",
                                                  ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &zmin);
         const double zeit_min = fabs(zmin.zeit);
         if (hatmin) summe_min += zeit_min;
-        const int hatmax = zusammenfassung_lesen(dateiname2, 0, "!feof(file2)",
+        const int hatmax = zusammenfassung_lesen(dateiname[1], 0, "!feof(file2)",
                                                  ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &zmax);
         const double zeit_max = fabs(zmax.zeit);
         if (hatmax) summe_max += zeit_max;

@@ -87,19 +87,17 @@ static int schrankentabelle(int von, int bis, int vollstaendig)
     printf("m\tMinimum\t\tMaximum\n");
     char* dateiname[2];
     dateinamen_anlegen(dateiname, 2);
-    char* const dateiname1 = dateiname[0];
-    char* const dateiname2 = dateiname[1];
     const ergebnisart artmin = vollstaendig ? VE_MIN : E_MIN;
     const ergebnisart artmax = vollstaendig ? VE_MAX : E_MAX;
 
     for (int64_t lauf = von; lauf <= bis; lauf++) {
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
-        dateiname_bilden(dateiname1, artmin, m, ZUSAMMENFASSUNG);
-        dateiname_bilden(dateiname2, artmax, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[0], artmin, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[1], artmax, m, ZUSAMMENFASSUNG);
         zusammenfassung zmin, zmax;
-        const int hatmin = zusammenfassung_lesen(dateiname1, 1, "!feof(file1)", 0, &zmin);
-        const int hatmax = zusammenfassung_lesen(dateiname2, 0, "!feof(file2)", 0, &zmax);
+        const int hatmin = zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", 0, &zmin);
+        const int hatmax = zusammenfassung_lesen(dateiname[1], 0, "!feof(file2)", 0, &zmax);
         printf(hatmin && hatmax ? "%d\t" : "(%d)\t", m);
         if (hatmin)
             wert_drucken(zmin.Z, zmin.N, "\t\t");

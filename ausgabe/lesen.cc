@@ -7,11 +7,6 @@
 
 static const char* const stamm[4] = {"e.min", "e.max", "ve.min", "ve.max"};
 
-const char* ergebnisart_stamm(ergebnisart art)
-{
-    return stamm[art];
-}
-
 int ergebnisart_minimum(ergebnisart art)
 {
     return art == E_MIN || art == VE_MIN;
@@ -298,29 +293,12 @@ void schrankenzeile_drucken(int m, char* const* dateiname, schrankenform form)
     printf(form == SCHRANKEN_LATEX ? "\t\\\\ \\hline\n" : "\n");
 }
 
-static void gekuerzt(const cl_I& Z, const cl_I& N, cl_I* a, cl_I* b)
+void clwert_drucken(const cl_I& Z, const cl_I& N, int latex)
 {
-    *a = Z;
-    *b = N;
-    if (!cln::zerop(N)) kuerze(a, b);
-}
-
-void clwert_drucken(const cl_I& Z, const cl_I& N, const char* trenner)
-{
-    cl_I a, b;
-    gekuerzt(Z, N, &a, &b);
-    if (b == 1)
-        printf("%s%s", dezimaltext(a).c_str(), trenner);
+    if (N == 1)
+        printf("%s", dezimaltext(Z).c_str());
+    else if (latex)
+        printf("\\frac{%s}{%s}", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
     else
-        printf("%s/%s%s", dezimaltext(a).c_str(), dezimaltext(b).c_str(), trenner);
-}
-
-void clwert_drucken_latex(const cl_I& Z, const cl_I& N)
-{
-    cl_I a, b;
-    gekuerzt(Z, N, &a, &b);
-    if (b == 1)
-        printf("%s", dezimaltext(a).c_str());
-    else
-        printf("$\\frac{%s}{%s}$", dezimaltext(a).c_str(), dezimaltext(b).c_str());
+        printf("%s/%s", dezimaltext(Z).c_str(), dezimaltext(N).c_str());
 }

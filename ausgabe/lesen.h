@@ -33,8 +33,6 @@
 
 enum ergebnisart { E_MIN = 0, E_MAX = 1, VE_MIN = 2, VE_MAX = 3 };
 
-// "e.min", "e.max", "ve.min", "ve.max".
-const char* ergebnisart_stamm(ergebnisart art);
 // 1 for E_MIN and VE_MIN, 0 for the maximum kinds.
 int ergebnisart_minimum(ergebnisart art);
 
@@ -178,12 +176,10 @@ enum schrankenform {
 };
 void schrankenzeile_drucken(int m, char* const* dateiname, schrankenform form);
 
-// A value computed in exact arithmetic: reduced with kuerze (a copy; not
-// when N is 0), printed exactly in decimal, whatever its size: "Z" when the
-// reduced N is 1, otherwise "Z/N", then trenner.
-void clwert_drucken(const cl_I& Z, const cl_I& N, const char* trenner);
-// The same in LaTeX: "Z" or "$\frac{Z}{N}$".
-void clwert_drucken_latex(const cl_I& Z, const cl_I& N);
+// An exact value, printed in decimal whatever its size and as it stands (not
+// reduced): "Z" when N == 1, otherwise "Z/N" (latex 0) or "\frac{Z}{N}"
+// (latex 1, for use inside math); a cell without value prints as 0/0.
+void clwert_drucken(const cl_I& Z, const cl_I& N, int latex);
 
 // ---------------------------------------------------------------------------
 // Direction classes of m (n = floor(m/2) entries, taken with malloc under the

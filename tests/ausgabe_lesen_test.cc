@@ -174,8 +174,8 @@ TEST_F(Leser, TabelleKurzJeVariante)
 {
     const std::string N = datei("N", "1\t1\t1\n1\t1\t1\n1\t1\t1\n");
     // One value too few: every variant but the counted one stops through the
-    // end test of the numerator table, also where the Part's tests would
-    // not look (the last value of the per-row variant).
+    // end test of the numerator table, also where the variant's own end
+    // tests would not look (the last value of the per-row variant).
     const std::string Z = datei("Z", "1\t1\t1\n1\t1\t1\n1\t1\n");
     for (endtestvariante v : {NACH_JEDEM_WERT, PRO_ZEILE, VOR_JEDEM_WERT})
         EXPECT_DEATH(alle_zellen(Z, N, 3, v), "failed assertion `!feof\\(file2\\)'") << v;
@@ -272,13 +272,13 @@ TEST(LeserWerte, DruckFormen)
     EXPECT_EQ(gedruckt([] { wert_drucken_plot(2, 1); }), "2.00000000000000");
     EXPECT_EQ(gedruckt([] { wert_drucken_plot(4294967295u, 1); }), "4294967295.00000000000000");
     EXPECT_EQ(gedruckt([] { wert_drucken_plot(1, 3); }), "0.33333333333333");
-    // Exact values: reduced, and printed in full beyond 32 bits.
-    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(6), cl_I(4), "\n"); }), "3/2\n");
-    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(8), cl_I(4), ""); }), "2");
-    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(1), cl_I(4528467384UL), ""); }), "1/4528467384");
-    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(0), cl_I(0), ""); }), "0/0");
-    EXPECT_EQ(gedruckt([] { clwert_drucken_latex(cl_I(10), cl_I(4)); }), "$\\frac{5}{2}$");
-    EXPECT_EQ(gedruckt([] { clwert_drucken_latex(cl_I(7), cl_I(1)); }), "7");
+    // Exact values: as they stand, and printed in full beyond 32 bits.
+    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(6), cl_I(4), 0); }), "6/4");
+    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(8), cl_I(1), 0); }), "8");
+    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(1), cl_I(4528467384UL), 0); }), "1/4528467384");
+    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(0), cl_I(0), 0); }), "0/0");
+    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(5), cl_I(2), 1); }), "\\frac{5}{2}");
+    EXPECT_EQ(gedruckt([] { clwert_drucken(cl_I(7), cl_I(1), 1); }), "7");
 }
 
 TEST(LeserRichtungsklassen, Egalitaer)
