@@ -1,6 +1,7 @@
 #include "kern.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 // Dual simplex from a dual feasible basis: while some basic value is negative,
 // the negative basic column with the smallest number leaves, and of the
@@ -16,12 +17,22 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
 {
     *schritte = 0;
     simplexarbeit a;
-    simplexarbeit_anlegen(&a, d, dimG, basis, dimbasis, false, __FILE__, __LINE__);
+    simplexarbeit_anlegen(&a, U, d, dimG, basis, dimbasis, false, __FILE__, __LINE__);
+    // Right sides of one iteration: the basic solution, then every non-basic
+    // column (N1, then N2), all solved with one elimination.
+    int32_t* rechts =
+        (int32_t*)malloc(sizeof(int32_t) * (size_t)(a.kapRechts > 0 ? a.kapRechts : 1));
+    ZUSICHERUNG(rechts != NULL);
 
     int ergebnis = -1;
-    cl_I zZ, zN, qZ, qN, PZ, QN;
+    cl_I zZ, zN, sZ, sN, qZ, qN, PZ, QN;
     while (ergebnis < 0) {
-        basisloesung(&a, U, d, G, b, dimG);
+        const int32_t dimN1 = a.dimN1, dimN = a.dimN1 + a.dimN2;
+        rechts[0] = -1;
+        for (int32_t e = 0; e < dimN; e++)
+            rechts[1 + e] = e < dimN1 ? a.N1[e] : a.N2[e - dimN1];
+        basissystem_mehrfach(&a, U, d, G, b, dimG, rechts, 1 + dimN);
+        basiswerte_uebernehmen(&a, U, d, 0);
 
         int32_t r = -1, rSpalte = 0;
         for (int32_t p = 0; p < a.dimB1 + a.dimB2; p++) {
@@ -39,36 +50,57 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
         }
 
         int32_t beste = -1, besteSpalte = 0;
-        const int32_t dimN1 = a.dimN1;
-        for (int32_t e = 0; e < dimN1 + a.dimN2; e++) {
-            const int32_t j = e < dimN1 ? a.N1[e] : a.N2[e - dimN1];
-            spaltendarstellung(&a, U, d, G, dimG, j);
-            const cl_I& alphaZ = r < a.dimB1 ? a.xbZB1[r] : a.xbZB2[r - a.dimB1];
-            const cl_I& alphaN = r < a.dimB1 ? a.xbNB1[r] : a.xbNB2[r - a.dimB1];
-            if (!cln::minusp(alphaZ)) continue;
+        for (int32_t e = 0; e < dimN; e++) {
+            const int32_t j = rechts[1 + e];
+            const cl_I* alphaZB1 = a.lsZ[1 + e];
+            const cl_I* alphaNB1 = a.lsN[1 + e];
+            // alpha_r: a B1 entry of the solution, or for the basic slack of
+            // row k the value a_kj - U[k] . alpha_B1.
+            if (r < a.dimB1) {
+                sZ = alphaZB1[r];
+                sN = alphaNB1[r];
+            } else {
+                const koeffizient* zeile = U[a.B2[r - a.dimB1] - d.spalten];
+                sZ = 0;
+                sN = 1;
+                for (int32_t l = 0; l < a.dimB1; l++) {
+                    const koeffizient u = zeile[a.B1[l]];
+                    if (u == 0 || cln::zerop(alphaZB1[l])) continue;
+                    summand_addieren(&sZ, &sN, u, alphaZB1[l], alphaNB1[l]);
+                }
+                const koeffizient akj = j < d.spalten ? zeile[j] : 0;
+                if (akj != 0) {
+                    sZ = ganzzahl(akj) * sN - sZ;
+                    kuerze(&sZ, &sN);
+                } else {
+                    sZ = -sZ;
+                }
+            }
+            if (!cln::minusp(sZ)) continue;
 
             // delta_j = c_B1 . alpha_B1 - c_j
             zZ = 0;
             zN = 1;
             for (int32_t l = 0; l < a.dimB1; l++) {
                 const koeffizient cl = c[a.B1[l]];
-                if (cl == 0 || cln::zerop(a.xbZB1[l])) continue;
-                summand_addieren(&zZ, &zN, cl, a.xbZB1[l], a.xbNB1[l]);
+                if (cl == 0 || cln::zerop(alphaZB1[l])) continue;
+                summand_addieren(&zZ, &zN, cl, alphaZB1[l], alphaNB1[l]);
             }
             if (j < d.spalten && c[j] != 0) {
-                zZ = zZ - cl_I((long)c[j]) * zN;
+                zZ = zZ - ganzzahl(c[j]) * zN;
                 kuerze(&zZ, &zN);
             }
             // q_j = delta_j / (-alpha_r), unreduced, with negative denominator.
-            qZ = -zZ * alphaN;
-            qN = zN * alphaZ;
+            qZ = -zZ * sN;
+            qN = zN * sZ;
 
             bool nehmen;
             if (beste < 0) {
                 nehmen = true;
             } else {
-                const cl_I links = qZ * QN, rechts = PZ * qN;
-                const bool kleiner = links < rechts, gleich = links == rechts;
+                const cl_I links = qZ * QN, rechtsProdukt = PZ * qN;
+                const bool kleiner = links < rechtsProdukt;
+                const bool gleich = links == rechtsProdukt;
                 if (e >= dimN1 && beste < dimN1)
                     nehmen = kleiner;
                 else
@@ -89,6 +121,7 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
         austausch_melden(schritte);
     }
 
+    free(rechts);
     simplexarbeit_freigeben(&a);
     printf("%d\n", *schritte);
     return ergebnis;

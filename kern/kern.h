@@ -152,14 +152,22 @@ struct simplexarbeit {
     int32_t *B1, *B2, *N1, *N2;
     int32_t dimB1, dimB2, dimN1, dimN2;
     cl_I **GB1Z, **GB1N;   // basis system (or its transpose, the dual system)
-    cl_I *bB1Z, *bB1N;     // its right side
-    cl_I *xbZB1, *xbNB1;   // its solution
+    cl_I *bB1Z, *bB1N;     // right side of the dual system
+    cl_I *xbZB1, *xbNB1;   // B1 part of the basic solution or of a representation
     cl_I *xbZB2, *xbNB2;   // slack values, or the B2 part of a representation
     cl_I *xbZ, *xbN;       // basic values by basic position
     cl_I *yZ, *yN;         // dual value of every row of U, then of G
     cl_I *yZB1, *yNB1;     // solution of the dual system
     int32_t* nichtnull;    // positions of the non-zero entries of xbZB1
     cl_I* xbGanz;          // those entries over their common denominator
+    int32_t* zeilenanfang; // the non-zero entries of U row by row: row k
+    int32_t* zeilenspalte; // holds zeilenspalte/zeilenwert[zeilenanfang[k]
+    koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
+    int32_t* b1stelle;     // per structural column: -1, or its index in
+                           // nichtnull while schlupfwerte runs
+    int32_t kapRechts;     // room for right sides solved together:
+    cl_I **rsZ, **rsN;     // right side k in row k
+    cl_I **lsZ, **lsN;     // its solution in row k
 };
 
 // Assertion that names the routine which set up the work state.
@@ -170,11 +178,26 @@ struct simplexarbeit {
 
 // Allocates the work arrays (dual values too when mitdualwerten) and splits
 // basis into the four lists; the basis must be valid (asserted).
-void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
+void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
+                           dimension dimG,
                            const int32_t* basis, int32_t dimbasis,
                            bool mitdualwerten, const char* quelle,
                            unsigned zeile);
 void simplexarbeit_freigeben(simplexarbeit* a);
+// Builds the basis system once and solves it for several right sides: for
+// spalten[k] = -1 the basic right side (b; 0), otherwise the column
+// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k].
+void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+                          koeffizient** G, const koeffizient* b, dimension dimG,
+                          const int32_t* spalten, int32_t anzahl);
+// Solution k of basissystem_mehrfach as basic values into xbZ/xbN (slack
+// values into xbZB2/xbNB2 as well).
+void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
+                            int32_t k);
+// Solution k of basissystem_mehrfach as representation of column j into
+// xbZB1/xbNB1 and xbZB2/xbNB2.
+void darstellung_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
+                             int32_t k, int32_t j);
 // Basic values of the current basis into xbZ/xbN.
 void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
                   koeffizient** G, const koeffizient* b, dimension dimG);
@@ -194,8 +217,11 @@ void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
 void spaltenpreis(const simplexarbeit* a, koeffizient** U, dimension d,
                   koeffizient** G, dimension dimG, int32_t j, cl_I* zZ,
                   cl_I* zN);
+// A coefficient as cl_I, taken from a table built once (CLN's constructor
+// from int shifts negative values left; the one from long is a library call).
+cl_I ganzzahl(koeffizient v);
 // s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
-void summand_addieren(cl_I* sZ, cl_I* sN, int32_t k, const cl_I& xZ,
+void summand_addieren(cl_I* sZ, cl_I* sN, koeffizient k, const cl_I& xZ,
                       const cl_I& xN);
 // Primal ratio test over the basic positions with positive representation
 // entry (only columns in [von, bis) when nurbereich): the leaving position, or

@@ -12,7 +12,8 @@
 // Every stored fraction is in normal form. Terms that are zero are skipped:
 // they would leave the stored value unchanged, so the results are the same as
 // with the full formulas. Which entries of A are non-zero is kept in a byte
-// mask, so that the column choice does not test big numbers.
+// mask, and the non-zero count of every column over the remaining rows is
+// updated with it, so that the column choice counts without scanning.
 void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
                     int32_t anzahl, cl_I** XZ, cl_I** XN)
 {
@@ -26,11 +27,29 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
     ZUSICHERUNG(nn != NULL);
     for (int k = 0; k < spalten; k++) sz[k] = k;
     for (int k = 0; k < zeilen; k++) zz[k] = k;
+    // besetzt[k]: the non-zero entries of column k in the rows from the
+    // current position on, kept up to date during the elimination.
+    int* besetzt = (int*)malloc(sizeof(int) * (size_t)(spalten > 0 ? spalten : 1));
+    ZUSICHERUNG(besetzt != NULL);
+    int* pivotzeile = (int*)malloc(sizeof(int) * (size_t)(spalten > 0 ? spalten : 1));
+    ZUSICHERUNG(pivotzeile != NULL);
+    for (int k = 0; k < spalten; k++) besetzt[k] = 0;
     for (int i = 0; i < zeilen; i++)
-        for (int k = 0; k < spalten; k++)
+        for (int k = 0; k < spalten; k++) {
             nn[(size_t)i * spalten + k] = !cln::zerop(AZ[i][k]);
+            besetzt[k] += nn[(size_t)i * spalten + k];
+        }
     auto nichtnull = [&](int zeile, int spalte) {
         return nn[(size_t)zeile * spalten + spalte] != 0;
+    };
+    auto markieren = [&](int zeile, int spalte, bool wert) {
+        unsigned char& m = nn[(size_t)zeile * spalten + spalte];
+        besetzt[spalte] += (int)wert - (int)m;
+        m = wert;
+    };
+    // Row position j leaves the remaining rows.
+    auto zeile_abschliessen = [&](int zeile) {
+        for (int k = 0; k < spalten; k++) besetzt[k] -= nn[(size_t)zeile * spalten + k];
     };
     const int e = min(zeilen, spalten);
 
@@ -40,14 +59,8 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
         // from position j on that still has a non-zero entry there.
         int beste = 0, gewaehlt = -1;
         for (int k = j; k < spalten; k++) {
-            const int kappa = sz[k];
-            int nullen = 0, nichtnullen = 0;
-            for (int p = j; p < zeilen; p++) {
-                if (nichtnull(zz[p], kappa))
-                    nichtnullen++;
-                else
-                    nullen++;
-            }
+            const int nichtnullen = besetzt[sz[k]];
+            const int nullen = (zeilen - j) - nichtnullen;
             if (nullen > beste && nichtnullen > 0) {
                 gewaehlt = k;
                 beste = nullen;
@@ -62,11 +75,18 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
 
         int p = j;
         while (p < zeilen && !nichtnull(zz[p], c)) p++;
-        if (p == zeilen) continue;
+        if (p == zeilen) {
+            zeile_abschliessen(zz[j]);
+            continue;
+        }
         t = zz[p];
         zz[p] = zz[j];
         zz[j] = t;
         const int pi = zz[j];
+        // the columns after position j in which the pivot row is non-zero
+        int anzahlPivotzeile = 0;
+        for (int k = j + 1; k < spalten; k++)
+            if (nichtnull(pi, sz[k])) pivotzeile[anzahlPivotzeile++] = sz[k];
 
         for (int r = j + 1; r < zeilen; r++) {
             const int rho = zz[r];
@@ -74,9 +94,8 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
             fZ = AZ[rho][c] * AN[pi][c];
             fN = AN[rho][c] * AZ[pi][c];
             kuerze(&fZ, &fN);
-            for (int k = j + 1; k < spalten; k++) {
-                const int kappa = sz[k];
-                if (!nichtnull(pi, kappa)) continue;
+            for (int q = 0; q < anzahlPivotzeile; q++) {
+                const int kappa = pivotzeile[q];
                 if (!nichtnull(rho, kappa)) {
                     AZ[rho][kappa] = -(fZ * AZ[pi][kappa]);
                     AN[rho][kappa] = fN * AN[pi][kappa];
@@ -87,11 +106,11 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
                     AN[rho][kappa] = neuN;
                 }
                 kuerze(&AZ[rho][kappa], &AN[rho][kappa]);
-                nn[(size_t)rho * spalten + kappa] = !cln::zerop(AZ[rho][kappa]);
+                markieren(rho, kappa, !cln::zerop(AZ[rho][kappa]));
             }
             AZ[rho][c] = 0;
             AN[rho][c] = 1;
-            nn[(size_t)rho * spalten + c] = 0;
+            markieren(rho, c, false);
             for (int32_t s = 0; s < anzahl; s++) {
                 cl_I* bZ = BZ[s];
                 cl_I* bN = BN[s];
@@ -107,6 +126,7 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
                 kuerze(&bZ[rho], &bN[rho]);
             }
         }
+        zeile_abschliessen(pi);
     }
 
     // Last pivot: bring forward the first remaining column that has a
@@ -145,7 +165,7 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
             xN[c] = bN[rho];
             for (int k = i + 1; k < spalten; k++) {
                 const int kappa = sz[k];
-                if (cln::zerop(xZ[kappa]) || !nichtnull(rho, kappa)) continue;
+                if (!nichtnull(rho, kappa) || cln::zerop(xZ[kappa])) continue;
                 neuN = xN[c] * AN[rho][kappa] * xN[kappa];
                 xZ[c] = xZ[c] * AN[rho][kappa] * xN[kappa] -
                         xN[c] * AZ[rho][kappa] * xZ[kappa];
@@ -159,6 +179,8 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
         }
     }
 
+    free(pivotzeile);
+    free(besetzt);
     free(nn);
     free(sz);
     free(zz);

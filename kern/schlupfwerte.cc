@@ -4,7 +4,8 @@
 // the non-zero B1 entries: with xb_l = X_l / D the value is
 // (a_rj * D - sum U[r][B1[l]] * X_l) / D, reduced once. The rows of U have few
 // non-zero entries, so this is far cheaper than adding fractions term by term,
-// and the reduced result is the same.
+// and the reduced result is the same. Each row is visited through its list of
+// non-zero entries, and b1stelle finds the B1 entry of a column.
 void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
 {
     const int32_t dimB1 = a->dimB1;
@@ -20,24 +21,28 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
         a->xbGanz[t] = a->xbNB1[l] == D ? a->xbZB1[l]
                                         : a->xbZB1[l] * cln::exquo(D, a->xbNB1[l]);
     }
+    for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = t;
     const bool struktur = j >= 0 && j < d.spalten;
     cl_I S;
     for (int32_t k = 0; k < a->dimB2; k++) {
-        const koeffizient* zeile = U[a->B2[k] - d.spalten];
+        const int32_t zeilennummer = a->B2[k] - d.spalten;
+        const koeffizient* zeile = U[zeilennummer];
         S = 0;
-        for (int32_t t = 0; t < anzahl; t++) {
-            const koeffizient u = zeile[a->B1[a->nichtnull[t]]];
-            if (u == 0) continue;
+        for (int32_t q = a->zeilenanfang[zeilennummer];
+             q < a->zeilenanfang[zeilennummer + 1]; q++) {
+            const int32_t t = a->b1stelle[a->zeilenspalte[q]];
+            if (t < 0) continue;
+            const koeffizient u = a->zeilenwert[q];
             if (u == 1)
                 S = S + a->xbGanz[t];
             else if (u == -1)
                 S = S - a->xbGanz[t];
             else
-                S = S + cl_I((long)u) * a->xbGanz[t];
+                S = S + ganzzahl(u) * a->xbGanz[t];
         }
         const koeffizient arj = struktur ? zeile[j] : 0;
         if (arj != 0)
-            S = cl_I((long)arj) * D - S;
+            S = ganzzahl(arj) * D - S;
         else
             S = -S;
         if (cln::zerop(S)) {
@@ -49,4 +54,5 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
             kuerze(&a->xbZB2[k], &a->xbNB2[k]);
         }
     }
+    for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = -1;
 }

@@ -10,7 +10,7 @@ int simplex(const koeffizient* c, koeffizient** U, dimension d, koeffizient** G,
 {
     *schritte = 0;
     simplexarbeit a;
-    simplexarbeit_anlegen(&a, d, dimG, basis, dimbasis, true, __FILE__, __LINE__);
+    simplexarbeit_anlegen(&a, U, d, dimG, basis, dimbasis, true, __FILE__, __LINE__);
     const int ergebnis = simplex_iterieren(&a, c, U, d, G, b, dimG, basis, xZ,
                                            xN, schritte, maxschritte);
     simplexarbeit_freigeben(&a);

@@ -6,7 +6,7 @@
 // must be primal feasible. Each iteration solves the dual system, prices the
 // non-basic columns (structural columns first, slacks only when no structural
 // column improves; the smallest improving column number enters), solves for
-// the basic values and, when a column enters, for its representation. The step
+// the basic values and, when a column enters, its representation. The step
 // limit is tested before every iteration. Ends with the closing line.
 int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                       dimension d, koeffizient** G, const koeffizient* b,
@@ -23,7 +23,7 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
             const int32_t j = a->N1[e];
             if (eintritt >= 0 && j > eintrittSpalte) continue;
             spaltenpreis(a, U, d, G, dimG, j, &zZ, &zN);
-            if (zZ < cl_I((long)c[j]) * zN) {
+            if (zZ < ganzzahl(c[j]) * zN) {
                 eintritt = e;
                 eintrittSpalte = j;
             }
@@ -43,14 +43,18 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
         const dimension dimGB1 = {dimB1, dimB1};
         ZUSICHERUNG_ARBEIT(a, dimG.zeilen <= dimB1);
         ZUSICHERUNG_ARBEIT(a, dimN2 <= (dimGB1.zeilen - dimG.zeilen));
-        basisloesung(a, U, d, G, b, dimG);
+        // The basic solution and the representation of the entering column
+        // share the basis system and are solved together.
+        const int32_t rechts[2] = {-1, eintrittSpalte};
+        basissystem_mehrfach(a, U, d, G, b, dimG, rechts, eintritt < 0 ? 1 : 2);
+        basiswerte_uebernehmen(a, U, d, 0);
 
         if (eintritt < 0) {
             ergebnis = 0;
             basis_zurueckschreiben(a, d, basis, xZ, xN);
             break;
         }
-        spaltendarstellung(a, U, d, G, dimG, eintrittSpalte);
+        darstellung_uebernehmen(a, U, d, 1, eintrittSpalte);
         const int32_t p = quotiententest(a, d, false, 0, 0);
         if (p < 0) {
             ergebnis = 1;

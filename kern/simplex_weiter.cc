@@ -17,7 +17,7 @@ int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
 {
     *schritte = 0;
     simplexarbeit a;
-    simplexarbeit_anlegen(&a, d, dimG, basis, dimbasis, true, __FILE__, __LINE__);
+    simplexarbeit_anlegen(&a, U, d, dimG, basis, dimbasis, true, __FILE__, __LINE__);
     int ergebnis = simplex_iterieren(&a, c, U, d, G, b, dimG, basis, xZ, xN,
                                      schritte, maxschritte);
     if (ergebnis != 0) {

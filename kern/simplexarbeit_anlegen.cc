@@ -6,7 +6,8 @@
 // into B1 and B2 (in basis order) and N1 and N2 (ascending). The basis must
 // hold d.zeilen + dimG.zeilen distinct column numbers in range: the list
 // capacities rely on it, so it is asserted.
-void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
+void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
+                           dimension dimG,
                            const int32_t* basis, int32_t dimbasis,
                            bool mitdualwerten, const char* quelle,
                            unsigned zeile)
@@ -73,6 +74,47 @@ void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
     ZUSICHERUNG_ARBEIT(a, nichtnull != NULL);
     cl_I* xbGanz = clvektor_anlegen(kapB1);
     ZUSICHERUNG_ARBEIT(a, xbGanz != NULL);
+    // U row by row as lists of its non-zero entries.
+    int64_t besetzt = 0;
+    for (int32_t k = 0; k < zeilen; k++)
+        for (int32_t j = 0; j < spalten; j++)
+            if (U[k][j] != 0) besetzt++;
+    int32_t* zeilenanfang = liste((int64_t)zeilen + 1);
+    ZUSICHERUNG_ARBEIT(a, zeilenanfang != NULL);
+    int32_t* zeilenspalte = liste(besetzt);
+    ZUSICHERUNG_ARBEIT(a, zeilenspalte != NULL);
+    koeffizient* zeilenwert =
+        (koeffizient*)malloc(sizeof(koeffizient) * (size_t)(besetzt > 0 ? besetzt : 1));
+    ZUSICHERUNG_ARBEIT(a, zeilenwert != NULL);
+    int32_t* b1stelle = liste(spalten);
+    ZUSICHERUNG_ARBEIT(a, b1stelle != NULL);
+    {
+        int32_t q = 0;
+        for (int32_t k = 0; k < zeilen; k++) {
+            zeilenanfang[k] = q;
+            for (int32_t j = 0; j < spalten; j++)
+                if (U[k][j] != 0) {
+                    zeilenspalte[q] = j;
+                    zeilenwert[q] = U[k][j];
+                    q++;
+                }
+        }
+        zeilenanfang[zeilen] = q;
+        for (int32_t j = 0; j < spalten; j++) b1stelle[j] = -1;
+    }
+    // Right sides solved together: the primal routines take the basic
+    // solution and one entering column, the dual simplex the basic solution
+    // and every non-basic column.
+    const int32_t kapRechts =
+        mitdualwerten ? 2 : 1 + max(1, (int32_t)(gesamt - dimbasis));
+    cl_I** rsZ = clmatrix_anlegen({kapRechts, kapB1});
+    ZUSICHERUNG_ARBEIT(a, rsZ != NULL);
+    cl_I** rsN = clmatrix_anlegen({kapRechts, kapB1});
+    ZUSICHERUNG_ARBEIT(a, rsN != NULL);
+    cl_I** lsZ = clmatrix_anlegen({kapRechts, kapB1});
+    ZUSICHERUNG_ARBEIT(a, lsZ != NULL);
+    cl_I** lsN = clmatrix_anlegen({kapRechts, kapB1});
+    ZUSICHERUNG_ARBEIT(a, lsN != NULL);
     if (mitdualwerten) {
         spaltenart = liste(gesamt);
         ZUSICHERUNG_ARBEIT(a, spaltenart != NULL);
@@ -98,6 +140,15 @@ void simplexarbeit_anlegen(simplexarbeit* a, dimension d, dimension dimG,
     a->xbN = xbN;
     a->nichtnull = nichtnull;
     a->xbGanz = xbGanz;
+    a->zeilenanfang = zeilenanfang;
+    a->zeilenspalte = zeilenspalte;
+    a->zeilenwert = zeilenwert;
+    a->b1stelle = b1stelle;
+    a->kapRechts = kapRechts;
+    a->rsZ = rsZ;
+    a->rsN = rsN;
+    a->lsZ = lsZ;
+    a->lsN = lsN;
 
     for (int64_t t = 0; t < gesamt; t++) spaltenart[t] = 0;
     a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;

@@ -24,6 +24,17 @@ void simplexarbeit_freigeben(simplexarbeit* a)
     clvektor_freigeben(a->xbN);
     free(a->nichtnull);
     clvektor_freigeben(a->xbGanz);
+    free(a->zeilenanfang);
+    free(a->zeilenspalte);
+    free(a->zeilenwert);
+    free(a->b1stelle);
+    a->zeilenanfang = a->zeilenspalte = a->b1stelle = NULL;
+    a->zeilenwert = NULL;
+    clmatrix_freigeben(a->rsZ);
+    clmatrix_freigeben(a->rsN);
+    clmatrix_freigeben(a->lsZ);
+    clmatrix_freigeben(a->lsN);
+    a->rsZ = a->rsN = a->lsZ = a->lsN = NULL;
     a->yZ = a->yN = a->yZB1 = a->yNB1 = NULL;
     a->B1 = a->B2 = a->N1 = a->N2 = NULL;
     a->GB1Z = a->GB1N = NULL;

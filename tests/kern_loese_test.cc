@@ -7,6 +7,7 @@
 
 #include <cln/rational.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -183,6 +184,151 @@ TEST(Loese, ZufaelligeRegulaereSysteme)
         }
     }
     EXPECT_GT(geloest, 100);  // the sample is not dominated by singular draws
+}
+
+// The elimination rules written out plainly over rationals: column with the
+// most zeros among the remaining rows (first one on a tie, early stop at a
+// single non-zero entry), first non-zero row as pivot, the last pivot brought
+// forward, 0 for free and pivotless components.
+std::vector<cl_RA> nach_den_regeln(std::vector<std::vector<cl_RA>> A, std::vector<cl_RA> b,
+                                   int zeilen, int spalten)
+{
+    std::vector<int> sz(spalten), zz(zeilen);
+    for (int k = 0; k < spalten; k++) sz[k] = k;
+    for (int k = 0; k < zeilen; k++) zz[k] = k;
+    const int e = std::min(zeilen, spalten);
+    for (int j = 0; j <= e - 2; j++) {
+        int beste = 0, gewaehlt = -1;
+        for (int k = j; k < spalten; k++) {
+            int nullen = 0, andere = 0;
+            for (int p = j; p < zeilen; p++) (cln::zerop(A[zz[p]][sz[k]]) ? nullen : andere)++;
+            if (nullen > beste && andere > 0) {
+                gewaehlt = k;
+                beste = nullen;
+            }
+            if (beste >= zeilen - j - 1) break;
+        }
+        if (gewaehlt < 0) gewaehlt = j;
+        std::swap(sz[j], sz[gewaehlt]);
+        const int c = sz[j];
+        int p = j;
+        while (p < zeilen && cln::zerop(A[zz[p]][c])) p++;
+        if (p == zeilen) continue;
+        std::swap(zz[p], zz[j]);
+        const int pi = zz[j];
+        for (int r = j + 1; r < zeilen; r++) {
+            const int rho = zz[r];
+            if (cln::zerop(A[rho][c])) continue;
+            const cl_RA f = A[rho][c] / A[pi][c];
+            for (int k = j + 1; k < spalten; k++) A[rho][sz[k]] = A[rho][sz[k]] - f * A[pi][sz[k]];
+            A[rho][c] = 0;
+            b[rho] = b[rho] - f * b[pi];
+        }
+    }
+    if (e > 0)
+        for (int l = e - 1; l < spalten; l++) {
+            bool gefunden = false;
+            for (int p = e - 1; p < zeilen; p++) gefunden = gefunden || !cln::zerop(A[zz[p]][sz[l]]);
+            if (gefunden) {
+                std::swap(sz[l], sz[e - 1]);
+                break;
+            }
+        }
+    std::vector<cl_RA> x(spalten, 0);
+    for (int i = e - 1; i >= 0; i--) {
+        const int rho = zz[i], c = sz[i];
+        if (cln::zerop(A[rho][c])) continue;
+        cl_RA v = b[rho];
+        for (int k = i + 1; k < spalten; k++) v = v - A[rho][sz[k]] * x[sz[k]];
+        x[c] = v / A[rho][c];
+    }
+    return x;
+}
+
+// Random sparse systems, most of them singular or inconsistent and some not
+// square, whose result depends on every pivot choice, against the rules above.
+TEST(Loese, PivotwahlWieNachDenRegeln)
+{
+    std::mt19937 zufall(99);
+    for (int durchlauf = 0; durchlauf < 600; durchlauf++) {
+        const int zeilen = 1 + (int)(zufall() % 8);
+        const int spalten = durchlauf % 3 ? zeilen : 1 + (int)(zufall() % 8);
+        std::vector<std::vector<std::pair<long, long>>> A(zeilen);
+        std::vector<std::vector<cl_RA>> Aq(zeilen);
+        std::vector<std::pair<long, long>> b;
+        std::vector<cl_RA> bq;
+        for (int i = 0; i < zeilen; i++) {
+            for (int k = 0; k < spalten; k++) {
+                const long z = (zufall() % 2 == 0) ? (long)(zufall() % 5) - 2 : 0;
+                A[i].push_back({z, 1});
+                Aq[i].push_back(cl_RA(z));
+            }
+            const long z = (long)(zufall() % 7) - 3;
+            b.push_back({z, 1});
+            bq.push_back(cl_RA(z));
+        }
+        const std::vector<cl_RA> erwartet = nach_den_regeln(Aq, bq, zeilen, spalten);
+        Bruchsystem s(A, b);
+        s.loese();
+        for (int k = 0; k < spalten; k++)
+            ASSERT_EQ(s.xZ[k] / cl_RA(s.xN[k]), erwartet[k])
+                << "Durchlauf " << durchlauf << ", Komponente " << k;
+    }
+}
+
+// Several right sides solved with one elimination give, for each side, what
+// the single solve gives, also for singular and inconsistent systems, whose
+// result depends on the pivot choices.
+TEST(Loese, MehrereRechteSeitenWieEinzeln)
+{
+    std::mt19937 zufall(7);
+    for (int durchlauf = 0; durchlauf < 200; durchlauf++) {
+        const int n = 1 + (int)(zufall() % 9);
+        const int seiten = 1 + (int)(zufall() % 4);
+        std::vector<std::vector<std::pair<long, long>>> A(n);
+        for (int i = 0; i < n; i++)
+            for (int k = 0; k < n; k++) {
+                // few distinct values, so that singular draws are frequent
+                const long z = (zufall() % 3 == 0) ? (long)(zufall() % 5) - 2 : 0;
+                A[i].push_back({z, 1});
+            }
+        std::vector<std::vector<std::pair<long, long>>> b(seiten);
+        for (auto& seite : b)
+            for (int i = 0; i < n; i++) seite.push_back({(long)(zufall() % 7) - 3, 1 + (long)(zufall() % 2)});
+        for (auto& seite : b)
+            for (auto& e : seite) {
+                cl_I Z = e.first, N = e.second;
+                kuerze(&Z, &N);
+                e = {cln::cl_I_to_long(Z), cln::cl_I_to_long(N)};
+            }
+
+        Bruchsystem gemeinsam(A, b[0]);
+        std::vector<cl_I*> BZ, BN, XZ, XN;
+        for (int s = 0; s < seiten; s++) {
+            BZ.push_back(clvektor_anlegen(n));
+            BN.push_back(clvektor_anlegen(n));
+            XZ.push_back(clvektor_anlegen(n));
+            XN.push_back(clvektor_anlegen(n));
+            for (int i = 0; i < n; i++) {
+                BZ[s][i] = b[s][i].first;
+                BN[s][i] = b[s][i].second;
+            }
+        }
+        loese_mehrfach(gemeinsam.AZ, gemeinsam.AN, gemeinsam.d, BZ.data(), BN.data(), seiten,
+                       XZ.data(), XN.data());
+        for (int s = 0; s < seiten; s++) {
+            Bruchsystem einzeln(A, b[s]);
+            einzeln.loese();
+            for (int k = 0; k < n; k++) {
+                EXPECT_EQ(XZ[s][k], einzeln.xZ[k]) << "Durchlauf " << durchlauf;
+                EXPECT_EQ(XN[s][k], einzeln.xN[k]) << "Durchlauf " << durchlauf;
+            }
+            clvektor_freigeben(BZ[s]);
+            clvektor_freigeben(BN[s]);
+            clvektor_freigeben(XZ[s]);
+            clvektor_freigeben(XN[s]);
+        }
+    }
 }
 
 }  // namespace

@@ -366,9 +366,9 @@ TEST(Simplex, UnbeschraenktNachEinemAustausch)
 }
 
 // A classic program on which the largest-gain rule cycles through degenerate
-// bases (scaled to integers; x8 is the slack of x6 <= 1): every slack starts
-// basic at 0. The smallest-number rules leave the degenerate vertex and end at
-// the optimum 5 in (x4, x6) = (1, 1).
+// bases (scaled to integers; x8 is the slack of x6 <= 1): both slacks start
+// basic at 0, so the first exchanges have ratio 0. The smallest-number rules
+// leave the degenerate vertex and end at the optimum 5 in (x4, x6) = (1, 1).
 TEST(Simplex, EntartetOhneKreisen)
 {
     const LP lp = {5,
@@ -418,6 +418,17 @@ TEST(Simplex, OptimaleStartbasisWirdUmgeordnet)
     EXPECT_EQ(e.ausgabe, "0\n");
     EXPECT_EQ(e.basis, (std::vector<int32_t>{2, 4, 3}));
     EXPECT_EQ(e.x, vektor({0, 0, 3}));
+}
+
+// A start basis that is not a valid basis would overrun the work lists; it
+// stops the program with an assertion naming the routine.
+TEST(SimplexDeathTest, UngueltigeStartbasis)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(rechne(kette, {2, 3, 3}, PRIMAL), "simplex.cc:[0-9]+: failed assertion");
+    EXPECT_DEATH(rechne(kette, {2, 3}, DUAL), "dualersimplex.cc:[0-9]+: failed assertion");
+    EXPECT_DEATH(rechne(kette, {2, 3, 5}, WEITER, 10, 0, 1),
+                 "simplex_weiter.cc:[0-9]+: failed assertion");
 }
 
 // Tie rules, each on a program where the other choice would end elsewhere.
