@@ -49,12 +49,8 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     const int64_t Z = m % 2 == 0 ? (int64_t)(n - 1) * (n - 1) : (int64_t)n * (n - 1);
     printf("%lld Ungleichungen aufgestellt\n", (long long)Z);
 
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname3 != NULL);
+    char* dateiname[3];
+    dateinamen_anlegen(dateiname, 3);
 
     printf("aktive Ungleichungen f\374r repr\344sentative Richtungen\n");
     printf(vollstaendig ? "von vollst\344ndig egalitaeren Gewichten, %s\n"
@@ -62,14 +58,14 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
            wort);
     printf("m = %d\n", m);
 
-    dateiname_bilden(dateiname1, art, m, ZUSAMMENFASSUNG);
-    dateiname_bilden(dateiname2, art, m, ZAEHLERTABELLE);
-    dateiname_bilden(dateiname3, art, m, NENNERTABELLE);
+    dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
+    dateiname_bilden(dateiname[1], art, m, ZAEHLERTABELLE);
+    dateiname_bilden(dateiname[2], art, m, NENNERTABELLE);
     zusammenfassung schranke;
     tabellenleser t;
-    if (zusammenfassung_lesen(dateiname1, minimum, "!feof(file1)", ENDTEST_VOR_M, &schranke)) {
+    if (zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", ENDTEST_VOR_M, &schranke)) {
         printf("%s %u/%u\n\n", wort, schranke.Z, schranke.N);
-        if (tabellen_oeffnen(&t, dateiname2, dateiname3, n, PRO_ZEILE, "!feof(file2)",
+        if (tabellen_oeffnen(&t, dateiname[1], dateiname[2], n, PRO_ZEILE, "!feof(file2)",
                              "!feof(file3)", 0)) {
             // Like U, the vertex of a direction is taken only for an m
             // whose tables opened.
@@ -134,9 +130,7 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     }
     printf("\n");
 
-    free(dateiname1);
-    free(dateiname2);
-    free(dateiname3);
+    dateinamen_freigeben(dateiname, 3);
     free(wie_2);
     free(wie_1);
     free(wie0);

@@ -44,15 +44,15 @@ static cl_I** eckenmatrix_anlegen(int n, const char* name, const char* name0)
 // for m; when both opened, takes the pair (min_eckenZ/min_eckenN or
 // max_eckenZ/max_eckenN) and reads it whole.
 static void eckentabellen_lesen(eckentabellen* e, ergebnisart art, int m, int n,
-                                char* dateiname1, char* dateiname2)
+                                char* nameZ, char* nameN)
 {
     e->Z = NULL;
     e->N = NULL;
     e->gelesen = 0;
-    dateiname_bilden(dateiname1, art, m, ZAEHLERTABELLE);
-    dateiname_bilden(dateiname2, art, m, NENNERTABELLE);
+    dateiname_bilden(nameZ, art, m, ZAEHLERTABELLE);
+    dateiname_bilden(nameN, art, m, NENNERTABELLE);
     tabellenleser t;
-    if (!tabellen_oeffnen(&t, dateiname1, dateiname2, n, VOR_JEDEM_WERT,
+    if (!tabellen_oeffnen(&t, nameZ, nameN, n, VOR_JEDEM_WERT,
                           "!feof(file1)", "!feof(file2)", 0))
         return;
     if (ergebnisart_minimum(art)) {
@@ -126,10 +126,8 @@ static int aussage_2(int von, int bis, int vollstaendig)
     }
     printf("m\tMinimum\tMaximum\n");
 
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
+    char* dateiname[2];
+    dateinamen_anlegen(dateiname, 2);
     const ergebnisart art_min = vollstaendig ? VE_MIN : E_MIN;
     const ergebnisart art_max = vollstaendig ? VE_MAX : E_MAX;
 
@@ -139,8 +137,8 @@ static int aussage_2(int von, int bis, int vollstaendig)
         const int n = m / 2;
 
         eckentabellen minimum, maximum;
-        eckentabellen_lesen(&minimum, art_min, m, n, dateiname1, dateiname2);
-        eckentabellen_lesen(&maximum, art_max, m, n, dateiname1, dateiname2);
+        eckentabellen_lesen(&minimum, art_min, m, n, dateiname[0], dateiname[1]);
+        eckentabellen_lesen(&maximum, art_max, m, n, dateiname[0], dateiname[1]);
 
         if (!maximum.gelesen) {
             printf("(%d)\tkeine Daten\n", m);
@@ -172,8 +170,7 @@ static int aussage_2(int von, int bis, int vollstaendig)
         free(symmetrie);
     }
 
-    free(dateiname1);
-    free(dateiname2);
+    dateinamen_freigeben(dateiname, 2);
     return 0;
 }
 

@@ -13,12 +13,8 @@ static int erreichbare_richtungen(int von, int bis, ergebnisart art)
     const int minimum = ergebnisart_minimum(art);
     const int vollstaendig = art == VE_MIN || art == VE_MAX;
 
-    char* dateiname1 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname1 != NULL);
-    char* dateiname2 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname2 != NULL);
-    char* dateiname3 = (char*)malloc(DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname3 != NULL);
+    char* dateiname[3];
+    dateinamen_anlegen(dateiname, 3);
 
     printf("erreichbare Richtungen fuer %s Gewichte, %s\n",
            vollstaendig ? "vollstaendig egalitaere" : "egalitaere",
@@ -32,9 +28,9 @@ static int erreichbare_richtungen(int von, int bis, ergebnisart art)
         printf("%d\t", m);
 
         // A summary that is missing or does not match ends the line here.
-        dateiname_bilden(dateiname1, art, m, ZUSAMMENFASSUNG);
+        dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung schranke;
-        if (!zusammenfassung_lesen(dateiname1, minimum, "!feof(file1)", ENDTEST_VOR_M,
+        if (!zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", ENDTEST_VOR_M,
                                    &schranke)) {
             printf("\n");
             continue;
@@ -42,10 +38,10 @@ static int erreichbare_richtungen(int von, int bis, ergebnisart art)
         printf("%u/%u\t", schranke.Z, schranke.N);
 
         const int n = m / 2;
-        dateiname_bilden(dateiname2, art, m, ZAEHLERTABELLE);
-        dateiname_bilden(dateiname3, art, m, NENNERTABELLE);
+        dateiname_bilden(dateiname[1], art, m, ZAEHLERTABELLE);
+        dateiname_bilden(dateiname[2], art, m, NENNERTABELLE);
         tabellenleser t;
-        if (!tabellen_oeffnen(&t, dateiname2, dateiname3, n, PRO_ZEILE, "!feof(file2)",
+        if (!tabellen_oeffnen(&t, dateiname[1], dateiname[2], n, PRO_ZEILE, "!feof(file2)",
                               "!feof(file3)", 0)) {
             printf("\n");
             continue;
@@ -67,9 +63,7 @@ static int erreichbare_richtungen(int von, int bis, ergebnisart art)
         printf("\n");
     }
 
-    free(dateiname1);
-    free(dateiname2);
-    free(dateiname3);
+    dateinamen_freigeben(dateiname, 3);
     return 0;
 }
 

@@ -18,10 +18,8 @@ void bekannte_richtung_kopieren(schnellzustand* s, int maximieren, int i)
     }
     printf("%d <-> %d, da Richtung %d eindeutig (Richtung: %d)\n", s->bekannte_richtung,
            partnerrichtung, i, i);
-    for (int k = 0; k < s->n; k++) {
-        s->eckenZ[i][k] = s->eckenZ[partnerrichtung][k];
-        s->eckenN[i][k] = s->eckenN[partnerrichtung][k];
-    }
+    eckenzeile_schreiben(s->eckenZ, s->eckenN, i, s->eckenZ[partnerrichtung],
+                         s->eckenN[partnerrichtung], s->n);
     // A row of 0/0 (the partner failed) holds no value and moves nothing.
     if (!cln::zerop(s->eckenN[i][i]))
         schranke_verschieben(s, maximieren, s->eckenZ[i][i], s->eckenN[i][i]);

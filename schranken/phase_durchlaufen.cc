@@ -16,11 +16,7 @@ int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott)
     s->startzeit = clock();
     for (int i = 0; i < n; i++) {
         if (s->symmetrie[i] != i) {
-            printf("%d <-> %d (Richtung: %d)\n", i, s->symmetrie[i], i);
-            for (int k = 0; k < n; k++) {
-                s->eckenZ[i][k] = 0;
-                s->eckenN[i][k] = 0;
-            }
+            richtung_auslassen(i, s->symmetrie[i], 1, s->eckenZ, s->eckenN, n);
         } else if (i == s->bekannte_richtung) {
             bekannte_richtung_kopieren(s, p->maximieren, i);
         } else {
@@ -54,10 +50,7 @@ int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott)
             printf("Minimum wurde beim Minimiern in Richtung 1 gefunden,\n\tund wird nicht mehr "
                    "in andere Richtungen gesucht,\n\tda das Minimum klein genug ist.\n");
         for (int i = 1; i < n; i++)
-            for (int k = 0; k < n; k++) {
-                s->eckenZ[i][k] = s->eckenZ[0][k];
-                s->eckenN[i][k] = s->eckenN[0][k];
-            }
+            eckenzeile_schreiben(s->eckenZ, s->eckenN, i, s->eckenZ[0], s->eckenN[0], n);
     } else {
         printf("symmetrische Ecken werden kopiert:\n");
         for (int i = 0; i < n; i++) printf("%d --> %d\n", s->symmetrie[i], i);

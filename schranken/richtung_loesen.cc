@@ -23,23 +23,12 @@ int richtung_loesen(int r, int maximieren, koeffizient* c, koeffizient** U,
         f = simplex(c, U, dimU, G, b, dimG, basis, dimbasis, xZ, xN, &schritte, grenze2);
     }
 
+    simplexzeile_drucken(schritte, r, f);
     if (f == 0) {
-        printf("%d Basisaustauschschritte wurden beim Simplex durchgefuehrt. "
-               "(Richtung: %d)\t(Fehlerwert:%d)\n",
-               schritte, r, 0);
-        for (int k = 0; k < n; k++) {
-            eckenZ[r][k] = xZ[k];
-            eckenN[r][k] = xN[k];
-        }
+        eckenzeile_schreiben(eckenZ, eckenN, r, xZ, xN, n);
         schranke_anpassen(xZ, xN, n, maximieren, schrankeZ, schrankeN);
     } else {
-        printf("%d Basisaustauschschritte wurden beim Simplex durchgefuehrt. "
-               "(Richtung: %d)\t(Fehlerwert:%d) <------------------\n",
-               schritte, r, f);
-        for (int k = 0; k < n; k++) {
-            eckenZ[r][k] = 0;
-            eckenN[r][k] = 0;
-        }
+        eckenzeile_leeren(eckenZ, eckenN, r, n);
     }
     return f;
 }

@@ -72,19 +72,11 @@ richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparamete
     int32_t schritte = 0;
     int Fehlerwert = simplex(s->c, s->U, dimension{s->W, n}, s->G, s->b, s->dimG, s->basis,
                              s->dimbasis, s->xZ, s->xN, &schritte, p->simplexgrenze);
+    simplexzeile_drucken(schritte, i, Fehlerwert);
     if (Fehlerwert != 0) {
-        printf("%d Basisaustauschschritte wurden beim Simplex durchgefuehrt. (Richtung: %d)\t"
-               "(Fehlerwert:%d) <------------------\n",
-               schritte, i, Fehlerwert);
-        for (int k = 0; k < n; k++) {
-            s->eckenZ[i][k] = 0;
-            s->eckenN[i][k] = 0;
-        }
+        eckenzeile_leeren(s->eckenZ, s->eckenN, i, n);
         return RICHTUNG_SIMPLEX_FEHLGESCHLAGEN;
     }
-    printf("%d Basisaustauschschritte wurden beim Simplex durchgefuehrt. (Richtung: %d)\t"
-           "(Fehlerwert:%d)\n",
-           schritte, i, 0);
     int korrekturschritte = 0;
 
     if (s->W < Z) {
@@ -135,10 +127,7 @@ richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparamete
                     Fehlerwert = simplex(s->c, s->U, dimension{s->W, n}, s->G, s->b, s->dimG,
                                          s->basis, s->dimbasis, s->xZ, s->xN, &schritte,
                                          p->simplexgrenze);
-                    if (Fehlerwert == 0)
-                        printf("%d Basisaustauschschritte wurden beim Simplex durchgefuehrt. "
-                               "(Richtung: %d)\t(Fehlerwert:%d)\n",
-                               schritte, i, 0);
+                    if (Fehlerwert == 0) simplexzeile_drucken(schritte, i, 0);
                 }
             }
         } while (verletzt > 0 && s->W < Z && Fehlerwert == 0);
@@ -149,20 +138,14 @@ richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparamete
     if (Fehlerwert != 0 || verletzt > 0) {
         s->alle_korrigiert = 0;
         printf("--> gefundene Ecke konnte nicht korrigiert werden. <--\n");
-        for (int k = 0; k < n; k++) {
-            s->eckenZ[i][k] = 0;
-            s->eckenN[i][k] = 0;
-        }
+        eckenzeile_leeren(s->eckenZ, s->eckenN, i, n);
         return RICHTUNG_NICHT_KORRIGIERT;
     }
     if (korrekturschritte > 0)
         printf("--> Ecke konnte in %d Schritten gefunden werden. %d Ungleichungen von %d waren "
                "noetig.\n",
                korrekturschritte, s->W, Z);
-    for (int k = 0; k < n; k++) {
-        s->eckenZ[i][k] = s->xZ[k];
-        s->eckenN[i][k] = s->xN[k];
-    }
+    eckenzeile_schreiben(s->eckenZ, s->eckenN, i, s->xZ, s->xN, n);
     schranke_verschieben(s, maximieren, s->xZ[i], s->xN[i]);
     return RICHTUNG_GEFUNDEN;
 }

@@ -1,34 +1,24 @@
 #include "schranken.h"
 
-#include <cstdio>
 #include <cstdlib>
 
-// The set-up of a schnell, sicher or flott driver: checks m, prints the banner
-// (banner == NULL: the plain driver's banner of the family; otherwise its
-// first line, its heading up to m, and its last line), builds the
-// complete inequality system Ua with room for a working subset of as many
-// rows, the kept equations, the vertex table, the symmetry list and the known
-// direction. Returns 0 (nothing allocated) when m is refused.
+// The set-up of a schnell, sicher or flott driver: checks m and prints the
+// banner (as schranken_beginnen), builds the complete inequality system Ua
+// with room for a working subset of as many rows, the kept equations, the
+// vertex table, the symmetry list and the known direction. Returns 0 (nothing
+// allocated) when m is refused.
 int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
                            const char* const banner[3], const char* quelle)
 {
     *s = schnellzustand();
     s->quelle = quelle;
-    if (!m_pruefen(m)) return 0;
-    if (banner == NULL) {
-        schranken_banner(vollstaendig, m);
-    } else {
-        printf("%s", banner[0]);
-        printf("%s%d\n", banner[1], m);
-        printf("%s", banner[2]);
-    }
-    printf("Start: Programmzeit = %0.3f\n", programmzeit());
+    if (!schranken_beginnen(m, vollstaendig, banner)) return 0;
 
     s->m = m;
     s->n = m / 2;
     s->vollstaendig = vollstaendig;
     const int n = s->n;
-    s->Ua = ungleichungsmatrix(m, &s->dimUa);
+    s->Ua = ungleichungen_aufstellen(m, &s->dimUa);
     const int32_t Z = s->dimUa.zeilen;
     koeffizient** U = koeffizientenmatrix_anlegen(dimension{Z, n});
     ZUSICHERUNG_IN(s, U != NULL);
@@ -37,7 +27,6 @@ int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
     int* zeilenwahl = (int*)malloc((size_t)(Z > 0 ? Z : 1) * sizeof(int));
     ZUSICHERUNG_IN(s, zeilenwahl != NULL);
     s->zeilenwahl = zeilenwahl;
-    printf("%d Ungleichungen aufgestellt: Programmzeit = %0.3f\n", Z, programmzeit());
 
     s->G = gleichungen_aufstellen(m, vollstaendig, &s->b, &s->dimG);
 
@@ -68,14 +57,7 @@ int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
     int* symmetrie = (int*)malloc((size_t)n * sizeof(int));
     ZUSICHERUNG_IN(s, symmetrie != NULL);
     s->symmetrie = symmetrie;
-
-    if (vollstaendig)
-        symmetrie_vollstaendig_egalitaer(m, s->G, s->dimG, s->symmetrie);
-    else
-        symmetrie_egalitaer(m, s->symmetrie);
-    printf("symmetrie = ");
-    for (int i = 0; i < n; i++) printf("%d\t", s->symmetrie[i]);
-    printf("\n");
+    symmetrie_bestimmen(m, vollstaendig, s->G, s->dimG, symmetrie, n);
 
     s->bekannte_richtung = bekannte_richtung_bestimmen(m);
     s->alle_korrigiert = 1;

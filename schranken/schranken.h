@@ -25,6 +25,19 @@ int schranken_egalitaer_flott_max(int m);
 int schranken_vollstaendig_egalitaer_flott_min(int m);
 int schranken_vollstaendig_egalitaer_flott_max(int m);
 
+// An assertion naming the source file quelle (the driver that runs shared
+// code) instead of the file the assertion stands in.
+#define ZUSICHERUNG_QUELLE(quelle, bedingung)                                \
+    ((bedingung) ? (void)0 : zusicherung_fehlgeschlagen((quelle), __LINE__, #bedingung))
+
+// Bodies of the plain drivers (einfach 0) and the symmetric drivers
+// (einfach 1) of each family; quelle names the driver in assertion messages.
+// The symmetric form solves only the direction that represents each symmetry
+// class and gives every other direction its representative's optimum in its
+// diagonal cell; start vertex, step limits and bounds are the plain form's.
+int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle);
+int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle);
+
 // ---------------------------------------------------------------------------
 // Job file "schranken.config.txt" (with pfadmodus 1 in the parent directory).
 
@@ -97,9 +110,17 @@ double programmzeit(void);
 // m < 4, a multiple of 6, or m > GROESSTES_M; returns 1 for an admissible m.
 int m_pruefen(int m);
 
-// The three banner lines of the plain drivers of the family (vollstaendig 0:
-// egalitarian, 1: fully egalitarian) with m.
-void schranken_banner(int vollstaendig, int m);
+// The start of every driver: checks m (result 0 when it is refused, nothing
+// else printed), then prints the three banner lines and the start time.
+// banner == NULL gives the banner of the plain drivers of the family
+// (vollstaendig 0: egalitarian, 1: fully egalitarian); otherwise banner holds
+// the first line, the heading up to m, and the last line. Result 1 for an
+// admissible m.
+int schranken_beginnen(int m, int vollstaendig, const char* const banner[3]);
+
+// Builds the inequality matrix U of m, printing "%d Ungleichungen
+// aufgestellt: ...". Returns U; *dimU receives its size.
+koeffizient** ungleichungen_aufstellen(int m, dimension* dimU);
 
 // Builds the equation system of the family and removes dependent equations,
 // printing "%d Gleichungen aufgestellt: ..." and "es bleiben"/"Es bleiben ...".
@@ -114,6 +135,27 @@ void schranke_anpassen(const cl_I* xZ, const cl_I* xN, int n, int maximieren,
 
 // Sets every cell of the n x n vertex table to 0/0 (no value).
 void ecken_leeren(cl_I** eckenZ, cl_I** eckenN, int n);
+
+// Row r of the n x n vertex table: every cell 0/0, or the vertex xZ/xN.
+void eckenzeile_leeren(cl_I** eckenZ, cl_I** eckenN, int r, int n);
+void eckenzeile_schreiben(cl_I** eckenZ, cl_I** eckenN, int r, const cl_I* xZ,
+                          const cl_I* xN, int n);
+
+// The line after a simplex solve of direction r: its exchange steps and its
+// result, marked with "<------------------" when the result is not 0.
+void simplexzeile_drucken(int32_t schritte, int r, int fehlerwert);
+
+// Fills symmetrie (n entries) with the representative of every direction by
+// the rule of the family (the fully egalitarian rule works on the kept
+// equations G) and prints it: "symmetrie = ", "%d\t" per entry, "\n".
+void symmetrie_bestimmen(int m, int vollstaendig, koeffizient** G, dimension dimG,
+                         int* symmetrie, int n);
+
+// A direction r that is not solved because vertreter represents its class:
+// with ankuendigen set, prints "%d <-> %d (Richtung: %d)\n"; row r of the
+// n x n vertex table becomes 0/0 until the diagonal copy.
+void richtung_auslassen(int r, int vertreter, int ankuendigen, cl_I** eckenZ,
+                        cl_I** eckenN, int n);
 
 // One direction r of the plain drivers: c := -e_r (maximieren 0) or +e_r,
 // simplex with grenze1 exchanges; when that ends at the step limit and

@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
-void schranken_banner(int vollstaendig, int m)
+int schranken_beginnen(int m, int vollstaendig, const char* const banner[3])
 {
-    if (vollstaendig) {
+    if (!m_pruefen(m)) return 0;
+    if (banner != NULL) {
+        printf("%s", banner[0]);
+        printf("%s%d\n", banner[1], m);
+        printf("%s", banner[2]);
+    } else if (vollstaendig) {
         printf("+-----------------------------------------------------------------\n");
         printf("| Schranken fuer vollstaendig egalitaere Gewichte werden bestimmt: m = %d\n", m);
         printf("+---------------------------------------------------------------------------\n");
@@ -13,4 +18,6 @@ void schranken_banner(int vollstaendig, int m)
         printf("| Schranken fuer egalitaere Gewichte werden bestimmt: m = %d\n", m);
         printf("+--------------------------------------------------------------\n");
     }
+    printf("Start: Programmzeit = %0.3f\n", programmzeit());
+    return 1;
 }

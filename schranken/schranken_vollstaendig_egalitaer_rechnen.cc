@@ -1,0 +1,91 @@
+#include "schranken.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+// Bounds of the fully egalitarian weights: every weight minimised and
+// maximised over the whole system, starting from the vertex of the auxiliary
+// problem.
+int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle)
+{
+    if (!schranken_beginnen(m, 1, NULL)) return 0;
+
+    dimension dimU;
+    koeffizient** U = ungleichungen_aufstellen(m, &dimU);
+    koeffizient* b = NULL;
+    dimension dimG;
+    koeffizient** G = gleichungen_aufstellen(m, 1, &b, &dimG);
+    const int n = dimU.spalten;
+
+    const clock_t startzeit = clock();
+    int32_t* basis = NULL;
+    int64_t basisplatz = 0;
+    const int e = hilfsproblem(U, dimU, G, b, dimG, 50000, &basis, &basisplatz);
+    if (e != 0) {
+        printf("Simplex endete mit: %d\tProgrammzeit = %0.3f\n", e, programmzeit());
+        printf("Es konnte keine Startecke bestimmt werden. Programm wird abgebrochen\n");
+        free(b);
+        koeffizientenmatrix_freigeben(G);
+        koeffizientenmatrix_freigeben(U);
+        return 0;
+    }
+    printf("Startecke gefunden: Programmzeit = %0.3f\n", programmzeit());
+    const int32_t dimbasis = dimU.zeilen + dimG.zeilen;
+
+    koeffizient* c = (koeffizient*)calloc((size_t)n, sizeof(koeffizient));
+    ZUSICHERUNG_QUELLE(quelle, c != NULL);
+    cl_I* xZ = clvektor_anlegen(n);
+    ZUSICHERUNG_QUELLE(quelle, xZ != NULL);
+    cl_I* xN = clvektor_anlegen(n);
+    ZUSICHERUNG_QUELLE(quelle, xN != NULL);
+    const dimension dimE = {n, n};
+    cl_I** eckenZ = clmatrix_anlegen(dimE);
+    ZUSICHERUNG_QUELLE(quelle, eckenZ != NULL);
+    cl_I** eckenN = clmatrix_anlegen(dimE);
+    ZUSICHERUNG_QUELLE(quelle, eckenN != NULL);
+
+    // Every weight is at most 2 at a feasible point, so 5 is above them all.
+    cl_I minimumZ = 5, minimumN = 1;
+    int* symmetrie = NULL;
+    if (einfach) {
+        symmetrie = (int*)malloc((size_t)n * sizeof(int));
+        ZUSICHERUNG_QUELLE(quelle, symmetrie != NULL);
+        symmetrie_bestimmen(m, 1, G, dimG, symmetrie, n);
+    }
+
+    // One phase over the directions 0 .. n-1: each is solved unless the
+    // symmetric form has another representative for it, which is announced
+    // and left 0/0 until the diagonal copy.
+    auto phase = [&](int maximieren, cl_I* schrankeZ, cl_I* schrankeN) {
+        for (int r = 0; r < n; r++) {
+            if (symmetrie == NULL || symmetrie[r] == r)
+                richtung_loesen(r, maximieren, c, U, dimU, G, b, dimG, basis, NULL, dimbasis,
+                                50000, 50000, xZ, xN, eckenZ, eckenN, schrankeZ, schrankeN);
+            else
+                richtung_auslassen(r, symmetrie[r], 1, eckenZ, eckenN, n);
+        }
+        if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
+    };
+    phase(0, &minimumZ, &minimumN);
+    ergebnis_schreiben("daten/", "ve.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
+    printf("Minimum gefunden: Programmzeit = %0.3f\n", programmzeit());
+
+    ecken_leeren(eckenZ, eckenN, n);
+    cl_I maximumZ = xZ[0], maximumN = xN[0];
+    phase(1, &maximumZ, &maximumN);
+    ergebnis_schreiben("daten/", "ve.max", m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit);
+
+    free(basis);
+    free(c);
+    clmatrix_freigeben(eckenZ);
+    clmatrix_freigeben(eckenN);
+    clvektor_freigeben(xZ);
+    clvektor_freigeben(xN);
+    printf("Maximum gefunden: Programmzeit = %0.3f\n", programmzeit());
+    free(b);
+    koeffizientenmatrix_freigeben(G);
+    koeffizientenmatrix_freigeben(U);
+    free(symmetrie);
+    printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
+    return 1;
+}
