@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfen.h"
+
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -21,14 +23,6 @@
 
 namespace {
 
-std::string lies(const std::string& name)
-{
-    std::ifstream f(name, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 void schreibe(const std::string& name, const std::string& text)
 {
     std::ofstream f(name, std::ios::binary);
@@ -42,25 +36,7 @@ bool gibt_es(const std::string& name)
 }
 
 // Each test runs in its own scratch directory.
-class Auftragsdatei : public ::testing::Test {
-protected:
-    std::string alt, ort;
-    void SetUp() override
-    {
-        char puffer[4096];
-        ASSERT_NE(getcwd(puffer, sizeof puffer), nullptr);
-        alt = puffer;
-        char vorlage[] = "/tmp/schranken_auftrag_XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ort = vorlage;
-        ASSERT_EQ(chdir(ort.c_str()), 0);
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir(alt.c_str()), 0);
-        std::string befehl = "rm -rf '" + ort + "'";
-        ASSERT_EQ(system(befehl.c_str()), 0);
-    }
+class Auftragsdatei : public Arbeitsverzeichnis {
 };
 
 const char* code_von(const auftrag& a) { return auftragsarten[a.art].code; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfen.h"
+
 #include <algorithm>
 #include <cctype>
 #include <csignal>
@@ -20,44 +22,13 @@
 
 namespace {
 
-std::string lies(const std::string& name)
-{
-    std::ifstream f(name, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> eintraege(const std::string& verzeichnis)
-{
-    std::vector<std::string> namen;
-    DIR* d = opendir(verzeichnis.c_str());
-    if (d == NULL) return namen;
-    while (struct dirent* e = readdir(d))
-        if (e->d_name[0] != '.') namen.push_back(e->d_name);
-    closedir(d);
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
-class Ergebnisdatei : public ::testing::Test {
+class Ergebnisdatei : public Arbeitsverzeichnis {
 protected:
-    std::string alt, ort;
     void SetUp() override
     {
-        char puffer[4096];
-        ASSERT_NE(getcwd(puffer, sizeof puffer), nullptr);
-        alt = puffer;
-        char vorlage[] = "/tmp/schranken_ergebnis_XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ort = vorlage;
-        ASSERT_EQ(chdir(ort.c_str()), 0);
+        Arbeitsverzeichnis::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(mkdir("daten", 0777), 0);
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir(alt.c_str()), 0);
-        ASSERT_EQ(system(("rm -rf '" + ort + "'").c_str()), 0);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfen.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,25 +104,13 @@ int dateien_in(const char* verzeichnis)
 
 // Phases write into daten.schnell/ of the current directory: each test runs
 // in a scratch directory of its own.
-class StrategiePhase : public ::testing::Test {
+class StrategiePhase : public Arbeitsverzeichnis {
 protected:
-    std::string alt, ort;
     void SetUp() override
     {
-        char puffer[4096];
-        ASSERT_NE(getcwd(puffer, sizeof puffer), nullptr);
-        alt = puffer;
-        char vorlage[] = "/tmp/schranken_strategien_XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ort = vorlage;
-        ASSERT_EQ(chdir(ort.c_str()), 0);
-        ASSERT_EQ(mkdir("daten.schnell", 0755), 0);
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir(alt.c_str()), 0);
-        std::string befehl = "rm -rf '" + ort + "'";
-        ASSERT_EQ(system(befehl.c_str()), 0);
+        Arbeitsverzeichnis::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(mkdir("daten.schnell", 0777), 0);
     }
 };
 

@@ -22,20 +22,7 @@ cd "$arbeit/daten"
 A="$BIN/ausgabe"
 ERWARTET="$QUELLEN/tests/e2e/ausgabe_hypothesen_erwartet.py"
 
-# pruefe NAME STATUS ERWARTET-DATEI -- BEFEHL...: the whole standard output and
-# the exit status of the command.
-pruefe() {
-    local name="$1" status="$2" erwartet="$3"
-    shift 4
-    { "$@" > "$arbeit/aus" 2> "$arbeit/err"; } 2> /dev/null
-    local rc=$?
-    if [ "$rc" != "$status" ]; then
-        echo "FEHLER $name: Status $rc statt $status"; head -5 "$arbeit/err"; fehler=1
-    fi
-    if ! cmp -s "$erwartet" "$arbeit/aus"; then
-        echo "FEHLER $name: Ausgabe weicht ab"; diff "$erwartet" "$arbeit/aus" | head -20; fehler=1
-    fi
-}
+source "$QUELLEN/tests/e2e/pruefe.bash"
 
 # unabhaengig OPTION VON BIS [ZAHL]: the report against the independent
 # computation over the files of the current directory.

@@ -12,18 +12,7 @@ cp -r "$QUELLEN/tests/daten/rahmen/ergebnisse" "$arbeit/daten"
 cd "$arbeit/daten"
 A="$BIN/ausgabe"
 
-pruefe() { # NAME STATUS ERWARTET -- BEFEHL...
-    local name="$1" status="$2" erwartet="$3"
-    shift 4
-    { "$@" > "$arbeit/aus" 2> "$arbeit/err"; } 2> /dev/null
-    local rc=$?
-    if [ "$rc" != "$status" ]; then
-        echo "FEHLER $name: Status $rc statt $status"; cat "$arbeit/err"; fehler=1
-    fi
-    if ! cmp -s "$erwartet" "$arbeit/aus"; then
-        echo "FEHLER $name: Ausgabe weicht ab"; diff "$erwartet" "$arbeit/aus" | head -20; fehler=1
-    fi
-}
+source "$QUELLEN/tests/e2e/pruefe.bash"
 
 # --- verification -----------------------------------------------------------
 # 5: complete; 7: only e.min; 8: e.max has 0/0 on the diagonal, ve.max is all

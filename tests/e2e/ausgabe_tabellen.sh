@@ -20,20 +20,7 @@ cp -r "$QUELLEN/tests/daten/rahmen/ergebnisse" "$arbeit/daten"
 cd "$arbeit/daten"
 A="$BIN/ausgabe"
 
-# pruefe NAME STATUS ERWARTET-DATEI -- BEFEHL...: the whole standard output and
-# the exit status of the command.
-pruefe() {
-    local name="$1" status="$2" erwartet="$3"
-    shift 4
-    { "$@" > "$arbeit/aus" 2> "$arbeit/err"; } 2> /dev/null
-    local rc=$?
-    if [ "$rc" != "$status" ]; then
-        echo "FEHLER $name: Status $rc statt $status"; cat "$arbeit/err"; fehler=1
-    fi
-    if ! cmp -s "$erwartet" "$arbeit/aus"; then
-        echo "FEHLER $name: Ausgabe weicht ab"; diff "$erwartet" "$arbeit/aus" | head -20; fehler=1
-    fi
-}
+source "$QUELLEN/tests/e2e/pruefe.bash"
 
 # --- listing of one m -------------------------------------------------------
 {
