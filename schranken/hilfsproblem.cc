@@ -19,7 +19,7 @@ static void basisliste_vergroessern(int32_t** basis, int64_t* basisplatz, int64_
 // and all slacks, which is feasible because every right side is positive.
 int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
                  const koeffizient* b, dimension dimG, int32_t maxschritte,
-                 int32_t** basis, int64_t* basisplatz)
+                 int32_t** basis, int64_t* basisplatz, clock_t* startzeit)
 {
     const int Z = dimU.zeilen, n = dimU.spalten, g = dimG.zeilen;
     const int32_t dimbasis = Z + g;
@@ -52,6 +52,7 @@ int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
     ZUSICHERUNG(xNH != NULL);
 
     int32_t schritte = 0;
+    if (startzeit != NULL) *startzeit = clock();
     int e = simplex_weiter(cH, UH, dimUH, GH, b, dimGH, basisH, dimbasis, xZH, xNH,
                            &schritte, maxschritte, n, n + g);
     // An optimum with artificial columns left in the basis is judged below by

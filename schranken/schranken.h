@@ -178,10 +178,11 @@ int richtung_loesen(int r, int maximieren, koeffizient* c, koeffizient** U,
 // for none yet); whenever the result needs more room (dimU.zeilen +
 // dimG.zeilen, or dimU.spalten + dimU.zeilen during the independent-column
 // fallback) the list is freed and a larger one allocated, *basis and
-// *basisplatz updated. The caller frees the list.
+// *basisplatz updated. The caller frees the list. When startzeit is not
+// NULL it receives the processor time taken right before the solve.
 int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
                  const koeffizient* b, dimension dimG, int32_t maxschritte,
-                 int32_t** basis, int64_t* basisplatz);
+                 int32_t** basis, int64_t* basisplatz, clock_t* startzeit = NULL);
 
 // Writes one result triple: verzeichnis "daten/" or "daten.schnell/",
 // ergebnisart "e.min", "e.max", "ve.min" or "ve.max"; the bound, the n x n

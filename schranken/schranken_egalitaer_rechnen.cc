@@ -60,9 +60,10 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
     }
     if (startrichtung < 0) {
         // The equations fix every weight; there is nothing for the dual
-        // simplex to start from, and no result is written.
+        // simplex to start from, and no result is written. Like every other
+        // outcome of an admissible m, the job counts as done.
         printf("Es konnte keine Startrichtung bestimmt werden!\nProgramm abgebrochen.\n");
-        return beenden(0);
+        return beenden(1);
     }
     c[startrichtung] = -1;
 

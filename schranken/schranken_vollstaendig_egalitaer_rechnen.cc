@@ -17,10 +17,12 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
     koeffizient** G = gleichungen_aufstellen(m, 1, &b, &dimG);
     const int n = dimU.spalten;
 
-    const clock_t startzeit = clock();
+    // The CPU time of both result triples counts from right before the
+    // auxiliary problem is solved.
+    clock_t startzeit = 0;
     int32_t* basis = NULL;
     int64_t basisplatz = 0;
-    const int e = hilfsproblem(U, dimU, G, b, dimG, 50000, &basis, &basisplatz);
+    const int e = hilfsproblem(U, dimU, G, b, dimG, 50000, &basis, &basisplatz, &startzeit);
     if (e != 0) {
         printf("Simplex endete mit: %d\tProgrammzeit = %0.3f\n", e, programmzeit());
         printf("Es konnte keine Startecke bestimmt werden. Programm wird abgebrochen\n");

@@ -164,6 +164,22 @@ TEST_F(Auftragsdatei, ZahlAusserhalbDesBereichsBleibtWoertlich)
     EXPECT_EQ(lies("schranken.config.txt"), "nicht geloest 99999999999 e\n");
 }
 
+// A line is read in pieces of at most 999 characters, each treated as a line
+// of its own: a job text that starts the second piece of a long comment line
+// is claimed, and the first piece is kept as it was.
+TEST_F(Auftragsdatei, LangeZeileWirdStueckweiseGelesen)
+{
+    const std::string kommentar = "#" + std::string(998, 'x');
+    schreibe("schranken.config.txt", kommentar + "e 5 Rest\n" + kommentar + "x\n");
+    auftrag a;
+    ASSERT_EQ(auftrag_uebernehmen("", &a), 1);
+    EXPECT_STREQ(code_von(a), "e");
+    EXPECT_EQ(a.m, 5);
+    EXPECT_EQ(lies("schranken.config.txt"), kommentar + "(mache 5 e)\n" + kommentar + "x\n");
+    ASSERT_EQ(auftrag_abschliessen("", &a, 1), 1);
+    EXPECT_EQ(lies("schranken.config.txt"), kommentar + "fertig 5 e\n" + kommentar + "x\n");
+}
+
 TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
 {
     schreibe("schranken.config.txt", "ve 7\n");

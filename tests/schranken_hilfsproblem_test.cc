@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -33,7 +34,13 @@ void pruefe_startbasis(int m, int vollstaendig)
 
     int32_t* basis = NULL;
     int64_t platz = 0;
-    ASSERT_EQ(hilfsproblem(U, dimU, G, b, dimG, 50000, &basis, &platz), 0);
+    // The time stamp that the result files count from is taken within the
+    // call, right before the solve.
+    const clock_t vorher = clock();
+    clock_t startzeit = (clock_t)-1;
+    ASSERT_EQ(hilfsproblem(U, dimU, G, b, dimG, 50000, &basis, &platz, &startzeit), 0);
+    EXPECT_GE(startzeit, vorher);
+    EXPECT_LE(startzeit, clock());
     ASSERT_NE(basis, nullptr);
     ASSERT_GE(platz, Z + g);
     std::set<int32_t> spalten(basis, basis + Z + g);

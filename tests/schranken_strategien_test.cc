@@ -169,6 +169,116 @@ TEST(Strategien, ArbeitsteilmengeWaechst)
     schnellzustand_freigeben(&s);
 }
 
+TEST(Strategien, ZusatzzeilenDerArbeitsteilmenge)
+{
+    // Fourteen rows over six weights, all satisfied at w = (1, ..., 1). The
+    // rows each direction takes are derived by hand: its own sign rows, then
+    // per right side the sign rows of the column it names, checking the size
+    // against that of direction 0 after every right side.
+    const std::vector<std::vector<int>> Ua = {
+        {-1, 0, 0, 0, 0, 0}, {-1, 1, 0, 0, 0, 0}, {-1, 0, 0, 0, 0, 1}, {0, -1, 0, 0, 0, 0},
+        {0, 0, -1, 0, 0, 0}, {0, 0, -1, 1, 0, 0}, {0, 0, 0, -1, 0, 0}, {1, 0, 0, -1, 0, 0},
+        {0, -1, 0, -1, 0, 1}, {0, 0, 0, -1, 1, 0}, {1, 0, -1, 0, 0, 0}, {1, -1, 0, 0, 0, 0},
+        {1, 0, 0, 0, -1, 0}, {0, 0, 1, -1, 0, 0}};
+    struct Fall {
+        int maximieren;
+        zusatzregel regel;
+        std::vector<std::vector<int>> G;
+        std::vector<int> b;
+        std::vector<std::vector<int>> zeilen;  // per direction 0 .. 5
+    } faelle[] = {
+        // Divisor rule, minimising: 2 takes the rows of w_4 (2 divides 4),
+        // row 8 a second time; 4 stops after the right side 3, which added
+        // nothing; 6 takes w_3 and w_2 (3 and 2 divide 6); 12 names no column.
+        {0, ZUSATZ_TEILERREGEL,
+         {{1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 0, 0}, {2, 2, 2, 2, 2, 2}},
+         {3, 2, 4, 12},
+         {{0, 1, 2}, {3, 8, 11, 6, 7, 8, 9, 13}, {4, 5, 10}, {6, 7, 8, 9, 13}, {12},
+          {4, 5, 10, 3, 8, 11}}},
+        // Prime rule, maximising: of the two equations of the prime 2 only the
+        // second takes part, so 4 takes the rows of w_2 once.
+        {1, ZUSATZ_PRIMREGEL,
+         {{1, 1, 1, 1, 1, 2}, {1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 0}, {1, 1, 1, 0, 0, 0}},
+         {7, 2, 2, 3},
+         {{7, 10, 11, 12}, {1}, {13}, {5, 1}, {9}, {2, 8, 1, 13}}},
+        // No rule: the sign rows alone.
+        {0, ZUSATZ_KEINE,
+         {{1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 0, 0}, {2, 2, 2, 2, 2, 2}},
+         {3, 2, 4, 12},
+         {{0, 1, 2}, {3, 8, 11}, {4, 5, 10}, {6, 7, 8, 9, 13}, {12}, {}}},
+    };
+    for (const Fall& f : faelle) {
+        schnellzustand s;
+        zustand_bauen(&s, 12, Ua, f.G, f.b, {0, 1, 2, 3, 4, 5});
+        richtungsparameter p = parameter(f.maximieren);
+        p.regel = f.regel;
+        for (int i = 0; i < 6; i++) {
+            testing::internal::CaptureStdout();
+            richtung_optimieren(&s, &p, i);
+            const std::string text = testing::internal::GetCapturedStdout();
+            const std::vector<int>& soll = f.zeilen[(size_t)i];
+            const std::string zeile = "Von 14 Ungleichungen bleiben " +
+                                      std::to_string(soll.size()) + " uebrig\n";
+            EXPECT_TRUE(enthaelt(text, zeile)) << "rule " << f.regel << ", direction " << i;
+            // Corrections append after the selection and leave it in place.
+            ASSERT_GE(s.W, (int32_t)soll.size());
+            for (size_t w = 0; w < soll.size(); w++) {
+                EXPECT_EQ(s.zeilenwahl[w], soll[w]) << "rule " << f.regel << ", direction " << i;
+                for (int k = 0; k < 6; k++) EXPECT_EQ(s.U[w][k], s.Ua[soll[w]][k]);
+            }
+            EXPECT_EQ(s.keine_startecke, 0);
+        }
+        EXPECT_EQ(s.alle_korrigiert, 1);
+        schnellzustand_freigeben(&s);
+    }
+}
+
+TEST(Strategien, EinzelkorrekturOderNeustart)
+{
+    // w_1 + w_2 = 2 and k copies of w_2 <= 0: minimising w_1 takes none of
+    // them, so the first vertex (0, 2) violates all k. Up to five violated
+    // rows take one row and the dual simplex; six or more a restart with every
+    // violated row, or with as many as the cap allows. The vertex is (2, 0).
+    struct Fall {
+        int kopien;
+        int32_t neustartgrenze;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {5, 0,
+         {"gefundene Ecke nicht zulaessig:\ndualersimplex mit 1 Ungleichungen wird gestartet\n",
+          "simplex mit 1 Ungleichungen wird gestartet\n",
+          "--> gefundene Ecke zulaessig.\n"
+          "--> Ecke konnte in 1 Schritten gefunden werden. 1 Ungleichungen von 5 waren noetig.\n"}},
+        {6, 0,
+         {"6 verletzte Ungleichungen werden dazu genommen\ngefundene Ecke nicht zulaessig:\n",
+          "neue Ecke gefunden: Programmzeit = ",
+          "--> Ecke konnte in 1 Schritten gefunden werden. 6 Ungleichungen von 6 waren noetig.\n"}},
+        {7, 6,
+         {"6 verletzte Ungleichungen werden dazu genommen\ngefundene Ecke nicht zulaessig:\n",
+          "--> gefundene Ecke zulaessig.\n"
+          "--> Ecke konnte in 1 Schritten gefunden werden. 6 Ungleichungen von 7 waren noetig.\n"}},
+    };
+    for (const Fall& f : faelle) {
+        schnellzustand s;
+        zustand_bauen(&s, 5, std::vector<std::vector<int>>((size_t)f.kopien, {0, 1}), {{1, 1}},
+                      {2}, {0, 1});
+        richtungsparameter p = parameter(0, f.neustartgrenze);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(richtung_optimieren(&s, &p, 0), RICHTUNG_GEFUNDEN);
+        const std::string text = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(enthaelt(text, "Von " + std::to_string(f.kopien) +
+                                       " Ungleichungen bleiben 0 uebrig\n"));
+        for (const std::string& zeile : f.zeilen)
+            EXPECT_TRUE(enthaelt(text, zeile)) << f.kopien << " copies: " << zeile;
+        EXPECT_EQ(enthaelt(text, "dualersimplex mit"), f.kopien <= 5) << f.kopien << " copies";
+        EXPECT_EQ(s.eckenZ[0][0], 2);
+        EXPECT_EQ(s.eckenZ[0][1], 0);
+        EXPECT_EQ(s.minimumZ, 2);
+        EXPECT_EQ(s.minimumN, 1);
+        schnellzustand_freigeben(&s);
+    }
+}
+
 TEST_F(StrategiePhase, NichtKorrigierbareEckeHaeltBeidePhasenZurueck)
 {
     schnellzustand s;

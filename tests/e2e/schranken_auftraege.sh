@@ -43,7 +43,7 @@ fertig 7 ve
 nicht geloest 12 e
 nicht geloest 3 e
 nicht geloest 99999999999 e
-nicht geloest 4 e
+fertig 4 e
 fertig 4 ve
 fertig 5 e
 ENDE

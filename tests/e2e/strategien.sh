@@ -379,6 +379,28 @@ for m in (5, 7, 8, 11):
     for code in ("f-e", "f-ve"):
         pruefe("Minimum wurde beim Minimiern in Richtung 1 gefunden,\n\tund wird nicht mehr in andere "
                "Richtungen gesucht,\n\tda das Minimum klein genug ist.\n" in log(code, m), "%s %d: shortcut" % (code, m))
+# The whole log of one fast job, line for line (processor times and exchange
+# counts masked, the exchange dots of the simplex routines left out): m = 5 has the rows
+# -2w_1 + w_2 <= 0 and w_1 - 2w_2 <= 0, one of which bounds w_1 in each sense;
+# direction 1 is represented by direction 0.
+def ohne_zeiten(text):
+    text = re.sub(r"Programmzeit = \d+\.\d{3}", "Programmzeit = T", text)
+    text = re.sub(r"(?m)^\d+ Basisaustauschschritte", "N Basisaustauschschritte", text)
+    return "".join(z for z in text.splitlines(True) if not re.fullmatch(r"(\.+\d*|\d+)\n", z))
+phase = ("+------------------------------\n| %s in Richtung 0\nVon 2 Ungleichungen bleiben 1 uebrig\n"
+         "Startecke gefunden: Programmzeit = T\n"
+         "N Basisaustauschschritte wurden beim Simplex durchgefuehrt. (Richtung: 0)\t(Fehlerwert:0)\n"
+         "--> gefundene Ecke zulaessig.\n1 <-> 0 (Richtung: 1)\n"
+         "symmetrische Ecken werden kopiert:\n0 --> 0\n0 --> 1\n"
+         "Daten werden in Datei ausgegeben.\n%s gefunden: %s\nProgrammzeit = T\n")
+erwartet = ("Schranken fuer egalitaere Gewichte schnell suchen...m=5...\n"
+            "+" + "-" * 52 + "\n| Schranken fuer egalitaere Gewichte werden bestimmt: m = 5\n+" + "-" * 62 + "\n"
+            "Start: Programmzeit = T\n2 Ungleichungen aufgestellt: Programmzeit = T\n"
+            "1 Gleichungen aufgestellt: Programmzeit = T\nes bleiben 1 Gleichungen: Programmzeit = T\n"
+            "symmetrie = 0\t0\t\nbekannte Richtung, da eindeutig: -1\n"
+            + phase % ("Minimieren", "Minimum", "5/6") + phase % ("Maximieren", "Maximum", "5/3")
+            + "Ende: Programmzeit = T\n\nfertig! regulaer beendet.\n")
+pruefe(ohne_zeiten(log("se", 5)) == erwartet, "se 5: log %r" % ohne_zeiten(log("se", 5)))
 # The symmetric drivers of m = 8: the egalitarian one announces direction 2 in
 # its minimum phase only, the fully egalitarian one in both phases.
 pruefe(log("ee", 8).count("2 <-> 0 (Richtung: 2)\n") == 1, "ee 8: announcement of direction 2")
