@@ -17,19 +17,6 @@ struct eckentabellen {
     int gelesen;
 };
 
-// Reads every cell of the open tables t into Z/N, testing each file before
-// each of its values.
-static void eckentabellen_fuellen(tabellenleser* t, int n, cl_I** Z, cl_I** N)
-{
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++) {
-            uint32_t wertZ, wertN;
-            tabellen_zelle(t, &wertZ, &wertN);
-            Z[i][j] = cl_I((unsigned long)wertZ);
-            N[i][j] = cl_I((unsigned long)wertN);
-        }
-}
-
 // One matrix of the pair, under the assertion that names it.
 static cl_I** eckenmatrix_anlegen(int n, const char* name, const char* name0)
 {
@@ -62,7 +49,7 @@ static void eckentabellen_lesen(eckentabellen* e, ergebnisart art, int m, int n,
         e->Z = eckenmatrix_anlegen(n, "max_eckenZ != NULL", "max_eckenZ[0] != NULL");
         e->N = eckenmatrix_anlegen(n, "max_eckenN != NULL", "max_eckenN[0] != NULL");
     }
-    eckentabellen_fuellen(&t, n, e->Z, e->N);
+    tabellen_ganz_lesen(&t, e->Z, e->N);
     tabellen_schliessen(&t);
     e->gelesen = 1;
 }

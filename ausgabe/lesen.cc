@@ -221,26 +221,16 @@ int tabellen_zelle(tabellenleser* t, uint32_t* Z, uint32_t* N)
     return 0;
 }
 
-int tabellen_ganz_lesen(const char* nameZ, const char* nameN, int n,
-                        endtestvariante variante, const char* endtestZ,
-                        const char* endtestN, cl_I** eckenZ, cl_I** eckenN)
+int tabellen_ganz_lesen(tabellenleser* t, cl_I** eckenZ, cl_I** eckenN)
 {
-    tabellenleser t;
-    if (!tabellen_oeffnen(&t, nameZ, nameN, n, variante, endtestZ, endtestN, 0))
-        return TABELLE_FEHLT;
-    int ergebnis = TABELLE_GELESEN;
-    for (int i = 0; i < n && ergebnis == TABELLE_GELESEN; i++)
-        for (int j = 0; j < n; j++) {
+    for (int i = 0; i < t->n; i++)
+        for (int j = 0; j < t->n; j++) {
             uint32_t Z, N;
-            if (!tabellen_zelle(&t, &Z, &N)) {
-                ergebnis = TABELLE_KURZ;
-                break;
-            }
+            if (!tabellen_zelle(t, &Z, &N)) return 0;
             eckenZ[i][j] = cl_I((unsigned long)Z);
             eckenN[i][j] = cl_I((unsigned long)N);
         }
-    tabellen_schliessen(&t);
-    return ergebnis;
+    return 1;
 }
 
 void wert_drucken(uint32_t Z, uint32_t N, const char* trenner)

@@ -142,17 +142,11 @@ int tabellen_zelle(tabellenleser* t, uint32_t* Z, uint32_t* N);
 // Closes the denominator table, then the numerator table.
 void tabellen_schliessen(tabellenleser* t);
 
-enum { TABELLE_FEHLT = 0, TABELLE_GELESEN = 1, TABELLE_KURZ = 2 };
-
-// A whole pair of tables into eckenZ/eckenN (n x n, taken by the caller with
-// clmatrix_anlegen and asserted with its own names, every cell 0): opens,
-// reads every cell as a cl_I made from the unsigned value, closes.
-// Returns TABELLE_FEHLT when a file did not open (the cells stay 0),
-// TABELLE_GELESEN, or TABELLE_KURZ (variant GEZAEHLT only: the cells not
-// read stay 0).
-int tabellen_ganz_lesen(const char* nameZ, const char* nameN, int n,
-                        endtestvariante variante, const char* endtestZ,
-                        const char* endtestN, cl_I** eckenZ, cl_I** eckenN);
+// Reads every cell of the open tables t into eckenZ/eckenN (n x n, taken by
+// the caller with clmatrix_anlegen), each as a cl_I made from the unsigned
+// value. Returns 1 when every cell was read, 0 for a short table (variant
+// GEZAEHLT only: the cells not read keep their values).
+int tabellen_ganz_lesen(tabellenleser* t, cl_I** eckenZ, cl_I** eckenN);
 
 // ---------------------------------------------------------------------------
 // Printing a stored value Z/N.

@@ -76,6 +76,8 @@ int dim_teiler(int n);
 int teiler(int n, koeffizient* t);
 int dim_primteiler(int n);
 int primteiler(int n, int* pt);
+// The list of primteiler and its length (at most nine entries).
+int primteiler_suchen(int n, int* pt);
 
 // Inequality generators: U = [g2 rows; g3 rows], each row u meaning u.w <= 0.
 dimension dim_g2(int m);

@@ -21,29 +21,29 @@ int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
     s->Ua = ungleichungen_aufstellen(m, &s->dimUa);
     const int32_t Z = s->dimUa.zeilen;
     koeffizient** U = koeffizientenmatrix_anlegen(dimension{Z, n});
-    ZUSICHERUNG_IN(s, U != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, U != NULL);
     s->U = U;
     s->kapazitaet = Z;
     int* zeilenwahl = (int*)malloc((size_t)(Z > 0 ? Z : 1) * sizeof(int));
-    ZUSICHERUNG_IN(s, zeilenwahl != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, zeilenwahl != NULL);
     s->zeilenwahl = zeilenwahl;
 
     s->G = gleichungen_aufstellen(m, vollstaendig, &s->b, &s->dimG);
 
     koeffizient* c = (koeffizient*)malloc((size_t)n * sizeof(koeffizient));
-    ZUSICHERUNG_IN(s, c != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, c != NULL);
     s->c = c;
     cl_I** eckenZ = clmatrix_anlegen(dimension{n, n});
-    ZUSICHERUNG_IN(s, eckenZ != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, eckenZ != NULL);
     s->eckenZ = eckenZ;
     cl_I** eckenN = clmatrix_anlegen(dimension{n, n});
-    ZUSICHERUNG_IN(s, eckenN != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, eckenN != NULL);
     s->eckenN = eckenN;
     cl_I* xZ = clvektor_anlegen(n);
-    ZUSICHERUNG_IN(s, xZ != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, xZ != NULL);
     s->xZ = xZ;
     cl_I* xN = clvektor_anlegen(n);
-    ZUSICHERUNG_IN(s, xN != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, xN != NULL);
     s->xN = xN;
     s->minimumZ = 3;
     s->minimumN = 1;
@@ -52,10 +52,10 @@ int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
     s->basiskapazitaet = (int64_t)s->dimG.zeilen + Z;
     int32_t* basis = (int32_t*)malloc(
         (size_t)(s->basiskapazitaet > 0 ? s->basiskapazitaet : 1) * sizeof(int32_t));
-    ZUSICHERUNG_IN(s, basis != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, basis != NULL);
     s->basis = basis;
     int* symmetrie = (int*)malloc((size_t)n * sizeof(int));
-    ZUSICHERUNG_IN(s, symmetrie != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, symmetrie != NULL);
     s->symmetrie = symmetrie;
     symmetrie_bestimmen(m, vollstaendig, s->G, s->dimG, symmetrie, n);
 

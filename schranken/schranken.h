@@ -200,11 +200,6 @@ void ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
 // direction is optimised over a working subset of the inequalities that grows
 // until its vertex satisfies the whole system.
 
-// An assertion naming the source file of the driver that runs the shared code.
-#define ZUSICHERUNG_IN(s, bedingung)                                         \
-    ((bedingung) ? (void)0                                                    \
-                 : zusicherung_fehlgeschlagen((s)->quelle, __LINE__, #bedingung))
-
 // Extra rows that a direction i > 0 takes into its working subset.
 enum zusatzregel { ZUSATZ_KEINE, ZUSATZ_TEILERREGEL, ZUSATZ_PRIMREGEL };
 

@@ -231,21 +231,20 @@ TEST_F(Leser, TabellenGanz)
     cl_I** eckenN = clmatrix_anlegen(d);
     ASSERT_NE(eckenZ, nullptr);
     ASSERT_NE(eckenN, nullptr);
-    EXPECT_EQ(tabellen_ganz_lesen((ordner + "/a").c_str(), (ordner + "/b").c_str(), n, PRO_ZEILE,
-                                  "", "", eckenZ, eckenN),
-              TABELLE_FEHLT);
-    EXPECT_TRUE(eckenZ[2][2] == 0 && eckenN[2][2] == 0);
     const std::string Z = datei("Z", "4294967295 0 1\n2 3 4\n5 6 7\n");
     const std::string N = datei("N", "1 0 2\n3 5 7\n9 11 4294967295\n");
-    EXPECT_EQ(tabellen_ganz_lesen(Z.c_str(), N.c_str(), n, PRO_ZEILE, "", "", eckenZ, eckenN),
-              TABELLE_GELESEN);
+    tabellenleser t;
+    ASSERT_EQ(tabellen_oeffnen(&t, Z.c_str(), N.c_str(), n, PRO_ZEILE, "", "", 0), 1);
+    EXPECT_EQ(tabellen_ganz_lesen(&t, eckenZ, eckenN), 1);
+    tabellen_schliessen(&t);
     EXPECT_TRUE(eckenZ[0][0] == cl_I(4294967295UL));
     EXPECT_TRUE(eckenN[0][1] == 0);
     EXPECT_TRUE(eckenZ[1][2] == 4 && eckenN[1][2] == 7);
     EXPECT_TRUE(eckenN[2][2] == cl_I(4294967295UL));
     const std::string Zk = datei("Zk", "9 9 9\n9\n");
-    EXPECT_EQ(tabellen_ganz_lesen(Zk.c_str(), N.c_str(), n, GEZAEHLT, "", "", eckenZ, eckenN),
-              TABELLE_KURZ);
+    ASSERT_EQ(tabellen_oeffnen(&t, Zk.c_str(), N.c_str(), n, GEZAEHLT, "", "", 0), 1);
+    EXPECT_EQ(tabellen_ganz_lesen(&t, eckenZ, eckenN), 0);
+    tabellen_schliessen(&t);
     EXPECT_TRUE(eckenZ[1][0] == 9 && eckenN[1][0] == 3);
     clmatrix_freigeben(eckenZ);
     clmatrix_freigeben(eckenN);
