@@ -13,12 +13,12 @@ void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
     const int32_t dimB1 = a->dimB1;
     for (int32_t e = 0; e < dimG.zeilen; e++) {
         for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = ganzzahl(G[e][a->B1[l]]);
+            a->GB1Z[e][l] = cl_I(G[e][a->B1[l]]);
             a->GB1N[e][l] = 1;
         }
         for (int32_t k = 0; k < anzahl; k++) {
             const int32_t j = spalten[k];
-            a->rsZ[k][e] = ganzzahl(j < 0 ? b[e] : j < d.spalten ? G[e][j] : 0);
+            a->rsZ[k][e] = cl_I(j < 0 ? b[e] : j < d.spalten ? G[e][j] : 0);
             a->rsN[k][e] = 1;
         }
     }
@@ -26,12 +26,12 @@ void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
         const koeffizient* zeile = U[a->N2[i] - d.spalten];
         const int32_t e = dimG.zeilen + i;
         for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = ganzzahl(zeile[a->B1[l]]);
+            a->GB1Z[e][l] = cl_I(zeile[a->B1[l]]);
             a->GB1N[e][l] = 1;
         }
         for (int32_t k = 0; k < anzahl; k++) {
             const int32_t j = spalten[k];
-            a->rsZ[k][e] = ganzzahl(j < 0 ? 0 : j < d.spalten ? zeile[j] : (a->N2[i] == j ? 1 : 0));
+            a->rsZ[k][e] = cl_I(j < 0 ? 0 : j < d.spalten ? zeile[j] : (a->N2[i] == j ? 1 : 0));
             a->rsN[k][e] = 1;
         }
     }

@@ -70,7 +70,7 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
                 }
                 const koeffizient akj = j < d.spalten ? zeile[j] : 0;
                 if (akj != 0) {
-                    sZ = ganzzahl(akj) * sN - sZ;
+                    sZ = cl_I(akj) * sN - sZ;
                     kuerze(&sZ, &sN);
                 } else {
                     sZ = -sZ;
@@ -87,7 +87,7 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
                 summand_addieren(&zZ, &zN, cl, alphaZB1[l], alphaNB1[l]);
             }
             if (j < d.spalten && c[j] != 0) {
-                zZ = zZ - ganzzahl(c[j]) * zN;
+                zZ = zZ - cl_I(c[j]) * zN;
                 kuerze(&zZ, &zN);
             }
             // q_j = delta_j / (-alpha_r), unreduced, with negative denominator.

@@ -10,14 +10,14 @@ void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
     for (int32_t l = 0; l < dimB1; l++) {
         const int32_t j = a->B1[l];
         for (int32_t i = 0; i < dimN2; i++) {
-            a->GB1Z[l][i] = ganzzahl(U[a->N2[i] - d.spalten][j]);
+            a->GB1Z[l][i] = cl_I(U[a->N2[i] - d.spalten][j]);
             a->GB1N[l][i] = 1;
         }
         for (int32_t e = 0; e < dimG.zeilen; e++) {
-            a->GB1Z[l][dimN2 + e] = ganzzahl(G[e][j]);
+            a->GB1Z[l][dimN2 + e] = cl_I(G[e][j]);
             a->GB1N[l][dimN2 + e] = 1;
         }
-        a->bB1Z[l] = ganzzahl(c[j]);
+        a->bB1Z[l] = cl_I(c[j]);
         a->bB1N[l] = 1;
     }
     loeselinearesgleichungssystem(a->GB1Z, a->GB1N, {dimB1, dimN2 + dimG.zeilen},

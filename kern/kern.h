@@ -219,9 +219,6 @@ void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
 void spaltenpreis(const simplexarbeit* a, koeffizient** U, dimension d,
                   koeffizient** G, dimension dimG, int32_t j, cl_I* zZ,
                   cl_I* zN);
-// A coefficient as cl_I, taken from a table built once (CLN's constructor
-// from int shifts negative values left; the one from long is a library call).
-cl_I ganzzahl(koeffizient v);
 // s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
 void summand_addieren(cl_I* sZ, cl_I* sN, koeffizient k, const cl_I& xZ,
                       const cl_I& xN);

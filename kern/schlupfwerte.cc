@@ -38,11 +38,11 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
             else if (u == -1)
                 S = S - a->xbGanz[t];
             else
-                S = S + ganzzahl(u) * a->xbGanz[t];
+                S = S + cl_I(u) * a->xbGanz[t];
         }
         const koeffizient arj = struktur ? zeile[j] : 0;
         if (arj != 0)
-            S = ganzzahl(arj) * D - S;
+            S = cl_I(arj) * D - S;
         else
             S = -S;
         if (cln::zerop(S)) {

@@ -23,7 +23,7 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
             const int32_t j = a->N1[e];
             if (eintritt >= 0 && j > eintrittSpalte) continue;
             spaltenpreis(a, U, d, G, dimG, j, &zZ, &zN);
-            if (zZ < ganzzahl(c[j]) * zN) {
+            if (zZ < cl_I(c[j]) * zN) {
                 eintritt = e;
                 eintrittSpalte = j;
             }

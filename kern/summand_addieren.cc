@@ -6,12 +6,12 @@ void summand_addieren(cl_I* sZ, cl_I* sN, koeffizient k, const cl_I& xZ,
                       const cl_I& xN)
 {
     if (cln::zerop(*sZ)) {
-        *sZ = ganzzahl(k) * xZ;
+        *sZ = cl_I(k) * xZ;
         *sN = xN;
     } else if (*sN == xN) {
-        *sZ = *sZ + ganzzahl(k) * xZ;
+        *sZ = *sZ + cl_I(k) * xZ;
     } else {
-        *sZ = *sZ * xN + ganzzahl(k) * xZ * *sN;
+        *sZ = *sZ * xN + cl_I(k) * xZ * *sN;
         *sN = *sN * xN;
     }
     kuerze(sZ, sN);
