@@ -2,7 +2,8 @@
 # talvonn: whole listings for small m, the refusals and the size lines of a
 # multiple of 6, compared byte for byte with texts built here from the systems
 # worked out by hand (rows of g2/g3 and of both equation families, ranks of G,
-# symmetry lists, sizes), plus the exit status.
+# symmetry lists, sizes), plus the exit status; and the shape of the listing
+# of one large m.
 set -u
 BIN=${BIN:?BIN must name the directory of the built programs}
 arbeit=$(mktemp -d)
@@ -168,9 +169,9 @@ done
 # the pairs (i, j) of the generators, for m = 6k, n = m/2, K = n - 1:
 # sum pairs 1 <= i <= K, i <= j <= n, less those with j = m - 2i (i from
 # ceil(3k/2) to 2k) and those with 2j = m - i (i = 2, 4, .., 2k; i = 2k is
-# both); difference pairs 1 <= i < j <= K, less those with j = 2i. From
-# m = 46344 on m^2 passes 32 bits, and from some m on the counts do; up to
-# the largest multiple of 6 an int holds the refusal must still print them.
+# both); difference pairs 1 <= i < j <= K, less those with j = 2i. 46344 is
+# the first multiple of 6 whose m^2 passes 32 bits; the counts of 2147483646,
+# the largest multiple of 6 an int holds, pass 32 bits themselves.
 sechs() {
     local m=$1 k=$(($1 / 6)) n=$(($1 / 2)) K=$(($1 / 2 - 1))
     local g2=$(( K * (n + 1) - K * (K + 1) / 2 - (2 * k - (3 * k + 1) / 2 + 1) - (k - 1) ))
