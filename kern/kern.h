@@ -35,6 +35,9 @@ struct dimension {
 // Coefficients of the generated systems, right sides and objectives.
 typedef int16_t koeffizient;
 
+// The largest m whose systems fit the 16-bit coefficients and right sides.
+const int GROESSTES_M = 32767;
+
 // A koeffizientenmatrix is koeffizient**: zeilen row pointers into one block of
 // zeilen * spalten entries; a bruchmatrix is a pair of cl_I** of the same layout.
 
@@ -80,6 +83,10 @@ int primteiler(int n, int* pt);
 int primteiler_suchen(int n, int* pt);
 
 // Inequality generators: U = [g2 rows; g3 rows], each row u meaning u.w <= 0.
+// The row counts of g2 and g3 in 64 bits, for every m >= 1; dim_g2 and dim_g3
+// stop the program where a count does not fit a dimension.
+int64_t anzahl_g2(int m);
+int64_t anzahl_g3(int m);
 dimension dim_g2(int m);
 int g2(int m, koeffizient** U, dimension d);
 dimension dim_g3(int m);

@@ -41,9 +41,6 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
 // ---------------------------------------------------------------------------
 // Job file "schranken.config.txt" (with pfadmodus 1 in the parent directory).
 
-// The largest m whose systems fit the 16-bit coefficients and right sides.
-const int GROESSTES_M = 32767;
-
 // Room for the decimal text of a job's m (a line is read in pieces of at most
 // 999 characters, so the number text is never longer).
 const int AUFTRAG_TEXTLAENGE = 1001;

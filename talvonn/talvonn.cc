@@ -50,9 +50,15 @@ int main(int argc, char** argv)
         return 1;
     }
     if (m % 6 == 0) {
+        // the sizes of any int m, in 64 bits: they pass 32 bits long before m does
         printf("m darf nicht durch 6 teilbar sein\n");
         printf("\ng2\tg3\n");
-        printf("%d\t%d\n\n", dim_g2(m).zeilen, dim_g3(m).zeilen);
+        printf("%lld\t%lld\n\n", (long long)anzahl_g2(m), (long long)anzahl_g3(m));
+        return 1;
+    }
+    // as the worker: the systems of a larger m do not fit the 16-bit coefficients
+    if (m > GROESSTES_M) {
+        printf("m darf nicht groesser als %d sein\n", GROESSTES_M);
         return 1;
     }
 

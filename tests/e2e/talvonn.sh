@@ -2,7 +2,8 @@
 # talvonn: whole listings for small m, the refusals and the size lines of a
 # multiple of 6, compared byte for byte with texts built here from the systems
 # worked out by hand (rows of g2/g3 and of both equation families, ranks of G,
-# symmetry lists, sizes), plus the exit status.
+# symmetry lists, sizes), plus the exit status; and the shape of the listing
+# of one large m.
 set -u
 BIN=${BIN:?BIN must name the directory of the built programs}
 arbeit=$(mktemp -d)
@@ -164,35 +165,79 @@ for m in 3 wort -7 0 4294967300 -4294967292 99999999999999999999; do
     pruefe "m = $m" 1 "$arbeit/klein" "$m"
 done
 
-# multiples of 6: the sizes of the two inequality blocks. For 12 from the
-# worked example; for 46344 (m^2 beyond 32 bits) from the closed forms
-# (m-4)^2/8 difference rows and (n-1)^2 - that sum rows, n = m/2.
+# multiples of 6: the sizes of the two inequality blocks, counted here from
+# the pairs (i, j) of the generators, for m = 6k, n = m/2, K = n - 1:
+# sum pairs 1 <= i <= K, i <= j <= n, less those with j = m - 2i (i from
+# ceil(3k/2) to 2k) and those with 2j = m - i (i = 2, 4, .., 2k; i = 2k is
+# both); difference pairs 1 <= i < j <= K, less those with j = 2i. 46344 is
+# the first multiple of 6 whose m^2 passes 32 bits; the counts of 2147483646,
+# the largest multiple of 6 an int holds, pass 32 bits themselves.
 sechs() {
-    printf 'm darf nicht durch 6 teilbar sein\n\ng2\tg3\n%d\t%d\n\n' "$1" "$2"
+    local m=$1 k=$(($1 / 6)) n=$(($1 / 2)) K=$(($1 / 2 - 1))
+    local g2=$(( K * (n + 1) - K * (K + 1) / 2 - (2 * k - (3 * k + 1) / 2 + 1) - (k - 1) ))
+    local g3=$(( K * (K - 1) / 2 - K / 2 ))
+    printf 'm darf nicht durch 6 teilbar sein\n\ng2\tg3\n%s\t%s\n\n' "$g2" "$g3"
 }
-sechs 17 8 >"$arbeit/m12"
-pruefe "m = 12" 1 "$arbeit/m12" 12
-g3=$(( (46344 - 4) * (46344 - 4) / 8 ))
-g2=$(( (23172 - 1) * (23172 - 1) - g3 ))
-sechs "$g2" "$g3" >"$arbeit/m46344"
-pruefe "m = 46344" 1 "$arbeit/m46344" 46344
+for m in 12 46344 2147483646; do
+    sechs $m >"$arbeit/sechs"
+    pruefe "m = $m" 1 "$arbeit/sechs" $m
+done
+# the worked example
+printf 'm darf nicht durch 6 teilbar sein\n\ng2\tg3\n17\t8\n\n' | cmp -s - <(sechs 12) ||
+    { echo "FEHLER: the pair counts of the test disagree with m = 12"; fehler=1; }
 
-# --- a system too large to be held: the allocation assertion after the banner
-# (n(n-1) inequality rows exceed the row count of a matrix) -----------------
-kopf 92685 >"$arbeit/gross"
-"$BIN/talvonn" 92685 >"$arbeit/aus" 2>"$arbeit/err"
+# above the largest m whose systems fit the 16-bit coefficients: refused as
+# the worker refuses it (the multiples of 6 among them are refused above)
+printf 'm darf nicht groesser als 32767 sein\n' >"$arbeit/gross"
+for m in 32768 32771 92685 2147483647; do
+    pruefe "m = $m" 1 "$arbeit/gross" $m
+done
+
+# --- a large accepted m: the prime 601 lists in about a second -------------
+# The equation systems of a prime are one row of 2s with right side m in each
+# family, rank 1, one symmetry class; U has n(n-1) rows, each a sum or
+# difference relation: coefficients -1, -1, 1 or -2, 1, the rest 0.
+m=601 n=300
+"$BIN/talvonn" $m >"$arbeit/aus" 2>"$arbeit/err"
 s=$?
-if [ $s -ne 134 ]; then
-    echo "FEHLER m = 92685: exit status $s, expected 134 (abort)"
-    fehler=1
+[ $s -eq 0 ] || { echo "FEHLER m = $m: exit status $s"; fehler=1; }
+if [ -s "$arbeit/err" ]; then
+    echo "FEHLER m = $m: standard error:"; head -5 "$arbeit/err"; fehler=1
 fi
-if ! cmp -s "$arbeit/aus" "$arbeit/gross"; then
-    echo "FEHLER m = 92685: output differs"
-    fehler=1
-fi
-if ! grep -qx "ungleichungsmatrix.cc:[0-9]*: failed assertion \`U != NULL'" "$arbeit/err"; then
-    echo "FEHLER m = 92685: no allocation assertion; standard error:"
-    head -5 "$arbeit/err"
+kopf $m | cmp -s - <(head -3 "$arbeit/aus") || { echo "FEHLER m = $m: banner"; fehler=1; }
+zeilen=$(awk -v n=$n '
+    /^U = $/ { drin = 1; next }
+    drin && /Gleichungen/ { exit }
+    drin {
+        if (NF != n) { print "fields " NR; exit 1 }
+        summe = 0; nicht0 = 0
+        for (k = 1; k <= NF; k++) {
+            summe += $k; if ($k != 0) nicht0++
+            if ($k < -2 || $k > 1) { print "entry " NR; exit 1 }
+        }
+        if (summe != -1 || (nicht0 != 3 && nicht0 != 2)) { print "row " NR; exit 1 }
+        if (gesehen[$0]++) { print "twice " NR; exit 1 }
+        z++
+    }
+    END { print z + 0 }' "$arbeit/aus")
+[ "$zeilen" = $((n * (n - 1))) ] || { echo "FEHLER m = $m: U rows: $zeilen"; fehler=1; }
+{
+    for familie in "vollstaendig egalitaer" "egalitaer"; do
+        echo "1 Gleichungen aufgestellt fuer $familie"
+        echo "G hat 1 linear unabhaengige Spalten."
+        echo "G | b = "
+        gleichung $(printf '2 %.0s' $(seq $n)) $m
+        echo; liste $(printf '0 %.0s' $(seq $n))
+        [ "$familie" = egalitaer ] || echo
+    done
+    # odd m: K = n; difference pairs K(K-1)/2 less floor(K/2), the rest sums
+    g3=$(( n * (n - 1) / 2 - n / 2 ))
+    zusammenfassung $m $n 1 1 $((n * (n - 1) - g3)) $g3 1 1
+} >"$arbeit/rest"
+sed -n '/Gleichungen aufgestellt fuer vollstaendig/,$p' "$arbeit/aus" >"$arbeit/ende"
+if ! cmp -s "$arbeit/ende" "$arbeit/rest"; then
+    echo "FEHLER m = $m: equations, symmetry lists or summary differ"
+    diff "$arbeit/rest" "$arbeit/ende" | cut -c1-80 | head
     fehler=1
 fi
 
