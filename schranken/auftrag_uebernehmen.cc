@@ -1,18 +1,18 @@
 #include "schranken.h"
 
-#include <cstdio>
+#include <string>
 
-// The first piece that is an open job line becomes the claimed line of its
+// The first line that is an open job line becomes the claimed line of its
 // code, "(mache %d <code>)\n"; whatever followed the number is dropped.
-static int offene_zeile_ersetzen(const char* zeile, char* ersatz, size_t platz, void* daten)
+static int offene_zeile_ersetzen(const std::string& zeile, std::string* ersatz, void* daten)
 {
     auftrag* a = (auftrag*)daten;
-    if (!auftragszeile_lesen(zeile, a)) return 0;
-    snprintf(ersatz, platz, "(mache %s %s)\n", a->mtext, auftragsarten[a->art].code);
+    if (!auftragszeile_lesen(zeile.c_str(), a)) return 0;
+    *ersatz = "(mache " + a->mtext + " " + auftragsarten[a->art].code + ")\n";
     return 1;
 }
 
 int auftrag_uebernehmen(const char* pfad, auftrag* a)
 {
-    return auftragsdatei_umschreiben(pfad, offene_zeile_ersetzen, a) == 1;
+    return auftragsdatei_umschreiben(pfad, offene_zeile_ersetzen, a);
 }

@@ -26,13 +26,22 @@ int schranken_einzeln(int pfadmodus)
     const char* pfad = pfadmodus == 1 ? "../" : "";
 
     auftrag a;
-    if (!auftrag_uebernehmen(pfad, &a)) return 0;
+    const int uebernommen = auftrag_uebernehmen(pfad, &a);
+    if (uebernommen <= 0) return uebernommen;
 
-    printf("%s...m=%s...\n", auftragsarten[a.art].ankuendigung, a.mtext);
-    const int fertig = auftragsarten[a.art].treiber(a.m) == 1;
-
-    // When the outcome cannot be recorded the line stays claimed; the loop
-    // goes on with the next job all the same.
-    auftrag_abschliessen(pfad, &a, fertig);
+    printf("%s...m=%s...\n", auftragsarten[a.art].ankuendigung, a.mtext.c_str());
+    const int ergebnis = auftragsarten[a.art].treiber(a.m);
+    if (ergebnis == ERGEBNIS_NICHT_GESCHRIEBEN) {
+        // Its results are not all stored: the line stays claimed, so the job
+        // is neither lost nor taken as done, and the next job may still run.
+        fflush(stdout);
+        fprintf(stderr, "Auftrag %s %s bleibt \"(mache %s %s)\": Ergebnis nicht geschrieben\n",
+                auftragsarten[a.art].code, a.mtext.c_str(), a.mtext.c_str(),
+                auftragsarten[a.art].code);
+        return 2;
+    }
+    // When the outcome cannot be recorded the line stays claimed and the
+    // worker stops.
+    if (auftrag_abschliessen(pfad, &a, ergebnis == 1) < 0) return -1;
     return 1;
 }

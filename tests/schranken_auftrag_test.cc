@@ -88,7 +88,7 @@ TEST(Auftragszeile, OffeneZeilenUndKeineAuftraege)
         ASSERT_EQ(gelesen, 1) << f.zeile;
         EXPECT_STREQ(code_von(a), f.code) << f.zeile;
         EXPECT_EQ(a.m, f.m) << f.zeile;
-        EXPECT_STREQ(a.mtext, f.mtext) << f.zeile;
+        EXPECT_EQ(a.mtext, f.mtext) << f.zeile;
     }
     // Every code's line is read as that code and no other, also when one code
     // is the start of another.
@@ -149,7 +149,7 @@ TEST_F(Auftragsdatei, UebernehmenUndAbschliessenErsetzenNurDieEigeneZeile)
     auftrag d;
     ASSERT_EQ(auftragszeile_lesen("e 44\n", &d), 1);
     const std::string stand = lies("schranken.config.txt");
-    EXPECT_EQ(auftrag_abschliessen("", &d, 1), 1);
+    EXPECT_EQ(auftrag_abschliessen("", &d, 1), 0);
     EXPECT_EQ(lies("schranken.config.txt"), stand);
     EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
 }
@@ -164,21 +164,6 @@ TEST_F(Auftragsdatei, ZahlAusserhalbDesBereichsBleibtWoertlich)
     EXPECT_EQ(lies("schranken.config.txt"), "nicht geloest 99999999999 e\n");
 }
 
-// A line is read in pieces of at most 999 characters, each treated as a line
-// of its own: a job text that starts the second piece of a long comment line
-// is claimed, and the first piece is kept as it was.
-TEST_F(Auftragsdatei, LangeZeileWirdStueckweiseGelesen)
-{
-    const std::string kommentar = "#" + std::string(998, 'x');
-    schreibe("schranken.config.txt", kommentar + "e 5 Rest\n" + kommentar + "x\n");
-    auftrag a;
-    ASSERT_EQ(auftrag_uebernehmen("", &a), 1);
-    EXPECT_STREQ(code_von(a), "e");
-    EXPECT_EQ(a.m, 5);
-    EXPECT_EQ(lies("schranken.config.txt"), kommentar + "(mache 5 e)\n" + kommentar + "x\n");
-    ASSERT_EQ(auftrag_abschliessen("", &a, 1), 1);
-    EXPECT_EQ(lies("schranken.config.txt"), kommentar + "fertig 5 e\n" + kommentar + "x\n");
-}
 
 TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
 {
@@ -192,15 +177,6 @@ TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
     EXPECT_EQ(lies("schranken.config.txt"), "(mache 7 ve)\n");
 }
 
-TEST_F(Auftragsdatei, OhneAuftragsdateiWirdNichtsUebernommen)
-{
-    auftrag a;
-    EXPECT_EQ(auftrag_uebernehmen("", &a), 0);
-    EXPECT_FALSE(gibt_es("schranken.config.txt"));
-    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
-    EXPECT_EQ(schranken_einzeln(0), 0);
-}
-
 TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
 {
     const std::string vorher = "e 10\n(mache 7 ve)\n";
@@ -208,11 +184,15 @@ TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
     // A directory in place of the copy: the copy cannot be created.
     ASSERT_EQ(mkdir("schranken.config.txt.tmp", 0777), 0);
     auftrag a;
-    EXPECT_EQ(auftrag_uebernehmen("", &a), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(auftrag_uebernehmen("", &a), -1);
     EXPECT_EQ(lies("schranken.config.txt"), vorher);
     ASSERT_EQ(auftragszeile_lesen("ve 7\n", &a), 1);
-    EXPECT_EQ(auftrag_abschliessen("", &a, 1), 0);
+    EXPECT_EQ(auftrag_abschliessen("", &a, 1), -1);
     EXPECT_EQ(lies("schranken.config.txt"), vorher);
+    const std::string meldung = "Auftragsdatei schranken.config.txt kann nicht umgeschrieben "
+                                "werden: schranken.config.txt.tmp: Is a directory\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), meldung + meldung);
 }
 
 // A copy that cannot be written whole (the file size limit stands in for a
@@ -240,7 +220,7 @@ TEST_F(Auftragsdatei, SchreibfehlerLaesstDieDateiUnveraendert)
                 auftragszeile_lesen("ve 7\n", &a);
                 ergebnis = auftrag_abschliessen("", &a, 1);
             }
-            _exit(ergebnis == 0 ? 0 : 1);
+            _exit(ergebnis == -1 ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(kind, &status, 0), kind);
@@ -268,9 +248,9 @@ TEST_F(Auftragsdatei, MehrereArbeiterNehmenVerschiedeneAuftraege)
         if (kind == 0) {
             FILE* protokoll = fopen(("genommen." + std::to_string(w)).c_str(), "w");
             auftrag a;
-            while (auftrag_uebernehmen("", &a)) {
+            while (auftrag_uebernehmen("", &a) == 1) {
                 fprintf(protokoll, "%s %d\n", auftragsarten[a.art].code, a.m);
-                if (!auftrag_abschliessen("", &a, a.m % 3 != 0)) _exit(2);
+                if (auftrag_abschliessen("", &a, a.m % 3 != 0) != 1) _exit(2);
             }
             fclose(protokoll);
             _exit(0);

@@ -80,16 +80,26 @@ grep -qx 'fertig! regulaer beendet.' ausgabe.2 || fehler "zweiter Arbeiter ohne 
 python3 "$daten/ecken_pruefen.py" daten e $liste
 python3 "$daten/ecken_pruefen.py" daten ve $liste
 
-# --- Without daten/: the writer's assertion, the job stays claimed, the rest
-# of the job file is kept.
+# --- Without daten/: each job's results are reported with the file and the
+# reason, each line stays claimed, the worker goes on to the next job and ends
+# with a non-zero status instead of its last line.
 mkdir "$arbeit/ohne" && cd "$arbeit/ohne"
 printf '%s\n' 'e 5' 've 5' > schranken.config.txt
 status=0
 "$BIN/schranken" > ausgabe.txt 2> fehler.txt || status=$?
-[ "$status" -ne 0 ] || fehler "Exit-Status 0 trotz fehlendem daten/"
-grep -Eq "^ergebnis_schreiben\.cc:[0-9]+: failed assertion \`ausgabefileZ != NULL'$" fehler.txt ||
-    fehler "Zusicherung fehlt: $(cat fehler.txt)"
-printf '%s\n' '(mache 5 e)' 've 5' > erwartet.txt
+[ "$status" -eq 1 ] || fehler "Exit-Status $status trotz fehlendem daten/"
+cat > erwartet.txt <<'ENDE'
+Ergebnisdatei daten/e.min.5.Z.txt kann nicht angelegt werden: No such file or directory
+Ergebnisdatei daten/e.max.5.Z.txt kann nicht angelegt werden: No such file or directory
+Auftrag e 5 bleibt "(mache 5 e)": Ergebnis nicht geschrieben
+Ergebnisdatei daten/ve.min.5.Z.txt kann nicht angelegt werden: No such file or directory
+Ergebnisdatei daten/ve.max.5.Z.txt kann nicht angelegt werden: No such file or directory
+Auftrag ve 5 bleibt "(mache 5 ve)": Ergebnis nicht geschrieben
+nicht regulaer beendet.
+ENDE
+vergleiche erwartet.txt fehler.txt
+grep -q 'regulaer beendet' ausgabe.txt && fehler "Schlusszeile trotz Fehler"
+printf '%s\n' '(mache 5 e)' '(mache 5 ve)' > erwartet.txt
 vergleiche erwartet.txt schranken.config.txt
 [ ! -e daten ] || fehler "daten/ angelegt"
 [ "$(ls)" = "$(printf 'ausgabe.txt\nerwartet.txt\nfehler.txt\nschranken.config.txt\nschranken.config.txt.lock')" ] ||
