@@ -282,3 +282,111 @@ TEST_F(Auftragsdatei, MehrereArbeiterNehmenVerschiedeneAuftraege)
     EXPECT_EQ(genommen, alle);
     EXPECT_EQ(lies("schranken.config.txt"), erwartet);
 }
+
+// The job file as a claim and a record leave it: its bytes, its mode, whether
+// the name is a symbolic link; and the job files that cannot be read. Each
+// case sets up the file, claims, and records the claimed job as done.
+TEST_F(Auftragsdatei, UmschreibenBehaeltArtUndInhalt)
+{
+    const std::string nul = std::string("# a\0b", 5) + "\n";
+    const std::string lang = std::string(1500, '#');
+    const std::string ziffern = "1" + std::string(1199, '0');
+    struct fall {
+        const char* name;
+        std::string vorher;
+        mode_t modus;
+        int verweis;             // 1: schranken.config.txt is a link to liste/auftraege
+        int uebernommen;         // result of the claim
+        std::string nach_uebernahme, nach_abschluss;
+    };
+    const fall faelle[] = {
+        {"plain", "e 5\n", 0644, 0, 1, "(mache 5 e)\n", "fertig 5 e\n"},
+        {"read-only", "# x\ne 5\n", 0444, 0, 1, "# x\n(mache 5 e)\n", "# x\nfertig 5 e\n"},
+        {"private", "e 5\nve 7", 0600, 0, 1, "(mache 5 e)\nve 7", "fertig 5 e\nve 7"},
+        {"link", "ve 7\n", 0640, 1, 1, "(mache 7 ve)\n", "fertig 7 ve\n"},
+        {"NUL in a comment", nul + "e 5\n" + nul, 0644, 0, 1, nul + "(mache 5 e)\n" + nul,
+         nul + "fertig 5 e\n" + nul},
+        {"long comment hiding a job text", lang + "e 5\n", 0644, 0, 0, lang + "e 5\n",
+         lang + "e 5\n"},
+        {"long job line", "e 5 " + lang + "\ne 7\n", 0644, 0, 1, "(mache 5 e)\ne 7\n",
+         "fertig 5 e\ne 7\n"},
+        {"1200-digit m", "e " + ziffern + "\n", 0644, 0, 1, "(mache " + ziffern + " e)\n",
+         "fertig " + ziffern + " e\n"},
+        {"NUL in a job line", std::string("e 5\0 x", 6) + "\n", 0644, 0, 1, "(mache 5 e)\n",
+         "fertig 5 e\n"},
+    };
+    for (const fall& f : faelle) {
+        std::filesystem::remove_all("liste");
+        std::filesystem::remove("schranken.config.txt");
+        ASSERT_EQ(mkdir("liste", 0777), 0);
+        const std::string datei = f.verweis ? "liste/auftraege" : "schranken.config.txt";
+        schreibe(datei, f.vorher);
+        ASSERT_EQ(chmod(datei.c_str(), f.modus), 0);
+        if (f.verweis) {
+            ASSERT_EQ(symlink("liste/auftraege", "schranken.config.txt"), 0);
+        }
+        // As root, the owner is kept too.
+        const uid_t besitzer = geteuid() == 0 ? 4321 : geteuid();
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(datei.c_str(), besitzer, 4321), 0);
+        }
+
+        auto pruefen = [&](const std::string& inhalt, const char* schritt) {
+            struct stat st;
+            EXPECT_EQ(lies(datei), inhalt) << f.name << ", " << schritt;
+            ASSERT_EQ(stat(datei.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, f.modus) << f.name << ", " << schritt;
+            EXPECT_EQ(st.st_uid, besitzer) << f.name << ", " << schritt;
+            ASSERT_EQ(lstat("schranken.config.txt", &st), 0);
+            EXPECT_EQ(S_ISLNK(st.st_mode), f.verweis == 1) << f.name << ", " << schritt;
+            const std::vector<std::string> neben_ziel =
+                f.verweis ? std::vector<std::string>{"auftraege", "auftraege.lock"}
+                          : std::vector<std::string>{};
+            EXPECT_EQ(eintraege("liste"), neben_ziel) << f.name << ", " << schritt;
+        };
+        auftrag a;
+        EXPECT_EQ(auftrag_uebernehmen("", &a), f.uebernommen) << f.name;
+        pruefen(f.nach_uebernahme, "claim");
+        if (f.uebernommen == 1) {
+            EXPECT_EQ(auftrag_abschliessen("", &a, 1), 1) << f.name;
+            pruefen(f.nach_abschluss, "record");
+        }
+    }
+}
+
+// A job file that is missing, a dangling link or a directory: the message
+// names it and the reason, nothing is claimed and nothing is created.
+TEST_F(Auftragsdatei, UnlesbareAuftragsdateiWirdGemeldet)
+{
+    struct fall {
+        const char* name;
+        int verweis, verzeichnis;
+        const char* grund;
+    };
+    const fall faelle[] = {
+        {"missing", 0, 0, "No such file or directory"},
+        {"dangling link", 1, 0, "No such file or directory"},
+        {"directory", 0, 1, "Is a directory"},
+    };
+    for (const fall& f : faelle) {
+        std::filesystem::remove_all("schranken.config.txt");
+        std::filesystem::remove("schranken.config.txt.lock");
+        if (f.verweis) {
+            ASSERT_EQ(symlink("fehlt", "schranken.config.txt"), 0);
+        }
+        if (f.verzeichnis) {
+            ASSERT_EQ(mkdir("schranken.config.txt", 0777), 0);
+        }
+        const std::vector<std::string> vorher = eintraege(".");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(schranken_einzeln(0), -1) << f.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Auftragsdatei schranken.config.txt kann nicht gelesen werden: ") +
+                      f.grund + "\n")
+            << f.name;
+        std::vector<std::string> nachher = eintraege(".");
+        nachher.erase(std::remove(nachher.begin(), nachher.end(), "schranken.config.txt.lock"),
+                      nachher.end());
+        EXPECT_EQ(nachher, vorher) << f.name;
+    }
+}
