@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Strategy drivers: one int argument m; 1 means the job is "fertig",
@@ -60,16 +61,20 @@ struct auftrag {
 
 // One worker step: claims the first open job, runs its driver, records the
 // outcome. Result 1 when a job was claimed and its outcome recorded, 2 when
-// its driver could not write a result (the line stays claimed), 0 when no
-// open job is left, -1 when the job file could not be read or rewritten (a
-// message on standard error; the job file is left as it was).
-int schranken_einzeln(int pfadmodus);
+// its driver could not write a result (the line stays claimed, and its result
+// directory is added to gesperrt), 0 when no open job is left, -1 when the job
+// file could not be read or rewritten (a message on standard error; the job
+// file is left as it was). Jobs whose result directory is in gesperrt (the
+// directories that could not be written in this run) are not claimed.
+int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt = NULL);
 
-// The claim: replaces the first open job line of the job file by its claimed
-// line. Result 1 and *a filled when a line was claimed, 0 when there is no
-// open job, -1 when the job file could not be read or replaced (it is then
-// unchanged, and a message is on standard error).
-int auftrag_uebernehmen(const char* pfad, auftrag* a);
+// The claim: replaces the first open job line of the job file whose result
+// directory is not in gesperrt by its claimed line. Result 1 and *a filled
+// when a line was claimed, 0 when there is no such job, -1 when the job file
+// could not be read or replaced (it is then unchanged, and a message is on
+// standard error).
+int auftrag_uebernehmen(const char* pfad, auftrag* a,
+                        const std::vector<std::string>* gesperrt = NULL);
 
 // The record: replaces the first claimed line of job a by its done line
 // (fertig != 0) or its failed line. Result 1 when the line was replaced, 0
@@ -100,11 +105,12 @@ int auftragszeile_lesen(const char* zeile, auftrag* a);
 
 // The job table (schranken_einzeln.cc): per job code, in the order in which
 // a line is tested, the code, the announcement printed before the driver runs
-// (followed by "...m=%d...\n") and the driver.
+// (followed by "...m=%d...\n"), the driver and the directory it writes into.
 struct auftragsart {
     const char* code;
     const char* ankuendigung;
     int (*treiber)(int m);
+    const char* verzeichnis;
 };
 extern const auftragsart auftragsarten[];
 extern const int auftragsarten_anzahl;

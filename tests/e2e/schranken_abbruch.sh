@@ -80,9 +80,9 @@ grep -qx 'fertig! regulaer beendet.' ausgabe.2 || fehler "zweiter Arbeiter ohne 
 python3 "$daten/ecken_pruefen.py" daten e $liste
 python3 "$daten/ecken_pruefen.py" daten ve $liste
 
-# --- Without daten/: each job's results are reported with the file and the
-# reason, each line stays claimed, the worker goes on to the next job and ends
-# with a non-zero status instead of its last line.
+# --- Without daten/: the results are reported with the file and the reason,
+# the line stays claimed, no further job for daten/ is claimed, and the worker
+# ends with a non-zero status instead of its last line.
 mkdir "$arbeit/ohne" && cd "$arbeit/ohne"
 printf '%s\n' 'e 5' 've 5' > schranken.config.txt
 status=0
@@ -91,15 +91,12 @@ status=0
 cat > erwartet.txt <<'ENDE'
 Ergebnisdatei daten/e.min.5.Z.txt kann nicht angelegt werden: No such file or directory
 Ergebnisdatei daten/e.max.5.Z.txt kann nicht angelegt werden: No such file or directory
-Auftrag e 5 bleibt "(mache 5 e)": Ergebnis nicht geschrieben
-Ergebnisdatei daten/ve.min.5.Z.txt kann nicht angelegt werden: No such file or directory
-Ergebnisdatei daten/ve.max.5.Z.txt kann nicht angelegt werden: No such file or directory
-Auftrag ve 5 bleibt "(mache 5 ve)": Ergebnis nicht geschrieben
+Auftrag e 5 bleibt "(mache 5 e)": Ergebnis nicht geschrieben, keine weiteren Auftraege fuer daten/
 nicht regulaer beendet.
 ENDE
 vergleiche erwartet.txt fehler.txt
 grep -q 'regulaer beendet' ausgabe.txt && fehler "Schlusszeile trotz Fehler"
-printf '%s\n' '(mache 5 e)' '(mache 5 ve)' > erwartet.txt
+printf '%s\n' '(mache 5 e)' 've 5' > erwartet.txt
 vergleiche erwartet.txt schranken.config.txt
 [ ! -e daten ] || fehler "daten/ angelegt"
 [ "$(ls)" = "$(printf 'ausgabe.txt\nerwartet.txt\nfehler.txt\nschranken.config.txt\nschranken.config.txt.lock')" ] ||
