@@ -8,8 +8,7 @@
 // vertex table, the symmetry list and the known direction. Returns 0 (nothing
 // allocated) when m is refused or its two inequality matrices cannot be held.
 int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
-                           const char* const banner[3], const char* quelle,
-                          unsigned zeile)
+                           const char* const banner[3], const char* quelle, unsigned zeile)
 {
     *s = schnellzustand();
     s->quelle = quelle;

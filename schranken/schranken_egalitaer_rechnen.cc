@@ -7,8 +7,7 @@
 // Bounds of the egalitarian weights: every weight minimised and maximised over
 // the whole system, starting from the vertex that the dual simplex reaches
 // from a basis of independent equation columns and all slacks.
-int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle,
-                          unsigned zeile)
+int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned zeile)
 {
     if (!schranken_beginnen(m, 0, NULL)) return 0;
 

@@ -5,8 +5,7 @@
 // Body of the flott drivers: one phase of the sicher driver of the family,
 // with every step limit at 50000 and the shortcut after direction 0.
 int schranken_flott(int m, int vollstaendig, int maximieren, const char* const banner[3],
-                    const char* quelle,
-                          unsigned zeile)
+                    const char* quelle, unsigned zeile)
 {
     schnellzustand s;
     if (!schnellzustand_anlegen(&s, m, vollstaendig, banner, quelle, zeile)) return 0;

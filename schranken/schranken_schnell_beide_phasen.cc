@@ -6,8 +6,7 @@
 // phase of one weight family, each with its own output. They differ only in
 // the most rows that one restart of a direction adds (0: no limit).
 int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgrenze,
-                                   const char* quelle,
-                          unsigned zeile)
+                                   const char* quelle, unsigned zeile)
 {
     schnellzustand s;
     if (!schnellzustand_anlegen(&s, m, vollstaendig, NULL, quelle, zeile)) return 0;

@@ -7,7 +7,7 @@
 // maximised over the whole system, starting from the vertex of the auxiliary
 // problem.
 int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle,
-                          unsigned zeile)
+                                              unsigned zeile)
 {
     if (!schranken_beginnen(m, 1, NULL)) return 0;
 
