@@ -91,6 +91,18 @@ arbeiten() {  # verzeichnis
     echo "$status"
 }
 
+# --- No job file: the reason instead of the quiet last line, status 1, and
+# nothing is created but the lock file.
+mkdir "$arbeit/leer" && cd "$arbeit/leer"
+status=0
+"$BIN/schranken" > ausgabe.txt 2> fehler.txt || status=$?
+[ "$status" -eq 1 ] || fehler "ohne Auftragsdatei: Exit-Status $status"
+[ ! -s ausgabe.txt ] || fehler "ohne Auftragsdatei: $(cat ausgabe.txt)"
+printf '%s\n' 'Auftragsdatei schranken.config.txt kann nicht gelesen werden: No such file or directory' \
+    'nicht regulaer beendet.' > "$arbeit/erwartet.txt"
+vergleiche "$arbeit/erwartet.txt" fehler.txt
+[ "$(ls)" = "$(printf 'ausgabe.txt\nfehler.txt\nschranken.config.txt.lock')" ] || fehler "angelegt: $(ls)"
+
 # --- A system that does not fit the memory ends its job "nicht geloest" with
 # a message naming m, and the next job runs.
 mkdir "$arbeit/gross" && cd "$arbeit/gross"
