@@ -120,6 +120,8 @@ void diagonalkopie(cl_I** eckenZ, cl_I** eckenN, const int* symmetrie, int n);
 // The inequality matrix U = [g2 rows; g3 rows] of m, freshly allocated (free it
 // with koeffizientenmatrix_freigeben); *dimU receives {Z, n}.
 koeffizient** ungleichungsmatrix(int m, dimension* dimU);
+// The same, but NULL when the memory cannot be had.
+koeffizient** ungleichungsmatrix_anlegen(int m, dimension* dimU);
 // The equation system G w = b of one family, freshly allocated: vollstaendig 0
 // egalitarian (b is the divisor list of m), 1 fully egalitarian. *b receives
 // the right sides (free with free), *dimG the size; returns G.

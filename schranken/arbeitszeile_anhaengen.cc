@@ -16,12 +16,12 @@ void arbeitszeile_anhaengen(schnellzustand* s, int q)
         if (neu > INT32_MAX) neu = INT32_MAX;
         ZUSICHERUNG(neu > s->W);
         koeffizient** U = koeffizientenmatrix_anlegen(dimension{(int32_t)neu, s->n});
-        ZUSICHERUNG_QUELLE(s->quelle, U != NULL);
+        ZUSICHERUNG_QUELLE(s->quelle, s->zeile, U != NULL);
         if (s->W > 0) memcpy(U[0], s->U[0], (size_t)s->W * (size_t)s->n * sizeof(koeffizient));
         koeffizientenmatrix_freigeben(s->U);
         s->U = U;
         int* zeilenwahl = (int*)realloc(s->zeilenwahl, (size_t)neu * sizeof(int));
-        ZUSICHERUNG_QUELLE(s->quelle, zeilenwahl != NULL);
+        ZUSICHERUNG_QUELLE(s->quelle, s->zeile, zeilenwahl != NULL);
         s->zeilenwahl = zeilenwahl;
         s->kapazitaet = neu;
     }

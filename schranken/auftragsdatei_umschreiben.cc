@@ -1,62 +1,142 @@
 #include "schranken.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+static void meldung(const std::string& name, const char* was, const std::string& datei, int fehler)
+{
+    fflush(stdout);
+    if (datei == name)
+        fprintf(stderr, "Auftragsdatei %s %s: %s\n", name.c_str(), was, strerror(fehler));
+    else
+        fprintf(stderr, "Auftragsdatei %s %s: %s: %s\n", name.c_str(), was, datei.c_str(),
+                strerror(fehler));
+}
+
+// Copies the job file into the open copy line by line; getline takes a line
+// of any length with every byte it holds, and each line is written back with
+// exactly those bytes unless it is the one replaced. Returns 0, or errno of
+// the failed read (lesefehler set) or write.
+static int zeilen_kopieren(FILE* auftraege, FILE* kopie,
+                           int (*ersetzen)(const std::string&, std::string*, void*),
+                           void* daten, int* ersetzt, int* lesefehler)
+{
+    char* zeile = NULL;
+    size_t platz = 0;
+    ssize_t laenge;
+    int fehler = 0;
+    std::string ersatz;
+    errno = 0;
+    while ((laenge = getline(&zeile, &platz, auftraege)) >= 0) {
+        const char* text = zeile;
+        size_t anzahl = (size_t)laenge;
+        if (!*ersetzt && ersetzen(std::string(zeile, anzahl), &ersatz, daten)) {
+            *ersetzt = 1;
+            text = ersatz.data();
+            anzahl = ersatz.size();
+        }
+        if (fwrite(text, 1, anzahl, kopie) != anzahl) {
+            fehler = errno;
+            break;
+        }
+    }
+    if (fehler == 0 && ferror(auftraege)) {
+        fehler = errno != 0 ? errno : EIO;
+        *lesefehler = 1;
+    }
+    free(zeile);
+    return fehler;
+}
+
 int auftragsdatei_umschreiben(const char* pfad,
-                              int (*ersetzen)(const char* zeile, char* ersatz,
-                                              size_t platz, void* daten),
+                              int (*ersetzen)(const std::string& zeile, std::string* ersatz,
+                                              void* daten),
                               void* daten)
 {
     const std::string dateiname = std::string(pfad) + "schranken.config.txt";
-    const std::string zwischenname = dateiname + ".tmp";
-    const std::string sperrname = dateiname + ".lock";
+
+    // A job file that is a symbolic link is rewritten where it leads, so the
+    // link stays and the jobs are marked in the file it names.
+    std::string ziel = dateiname;
+    struct stat verweis;
+    if (lstat(dateiname.c_str(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
+        char* aufgeloest = realpath(dateiname.c_str(), NULL);
+        if (aufgeloest == NULL) {
+            meldung(dateiname, "kann nicht gelesen werden", dateiname, errno);
+            return -1;
+        }
+        ziel = aufgeloest;
+        free(aufgeloest);
+    }
+    const std::string zwischenname = ziel + ".tmp";
+    const std::string sperrname = ziel + ".lock";
 
     // The lock serialises every rewrite of this job file, so two workers never
     // share the temporary copy and each sees the other's claims.
-    const int sperre = open(sperrname.c_str(), O_RDWR | O_CREAT, 0666);
-    if (sperre < 0) return -1;
-    int ergebnis = -1;
-    if (flock(sperre, LOCK_EX) == 0) {
-        FILE* auftraege = fopen(dateiname.c_str(), "r");
-        if (auftraege != NULL) {
-            FILE* kopie = fopen(zwischenname.c_str(), "w");
-            if (kopie != NULL) {
-                int fehler = 0, ersetzt = 0;
-                char zeile[1001];
-                char ersatz[2 * AUFTRAG_TEXTLAENGE + 64];
-                while (fgets(zeile, 1000, auftraege) != NULL) {
-                    const char* text = zeile;
-                    if (!ersetzt && ersetzen(zeile, ersatz, sizeof ersatz, daten)) {
-                        ersetzt = 1;
-                        text = ersatz;
-                    }
-                    if (fputs(text, kopie) == EOF) {
-                        fehler = 1;
-                        break;
-                    }
-                }
-                if (ferror(auftraege)) fehler = 1;
-                if (fflush(kopie) != 0 || fsync(fileno(kopie)) != 0) fehler = 1;
-                if (fclose(kopie) != 0) fehler = 1;
-                if (fehler) {
-                    remove(zwischenname.c_str());
-                } else if (!ersetzt) {
-                    remove(zwischenname.c_str());
-                    ergebnis = 0;
-                } else if (rename(zwischenname.c_str(), dateiname.c_str()) == 0) {
-                    ergebnis = 1;
-                } else {
-                    remove(zwischenname.c_str());
-                }
-            }
-            fclose(auftraege);
-        }
-        flock(sperre, LOCK_UN);
+    const int sperre = open(sperrname.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (sperre < 0) {
+        meldung(dateiname, "kann nicht gesperrt werden", sperrname, errno);
+        return -1;
     }
+    if (flock(sperre, LOCK_EX) != 0) {
+        meldung(dateiname, "kann nicht gesperrt werden", sperrname, errno);
+        close(sperre);
+        return -1;
+    }
+
+    int ergebnis = -1;
+    FILE* auftraege = fopen(ziel.c_str(), "r");
+    struct stat art;
+    if (auftraege == NULL || fstat(fileno(auftraege), &art) != 0) {
+        meldung(dateiname, "kann nicht gelesen werden", dateiname, errno);
+    } else {
+        const int fd = open(zwischenname.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                            0600);
+        FILE* kopie = fd < 0 ? NULL : fdopen(fd, "w");
+        if (kopie == NULL) {
+            meldung(dateiname, "kann nicht umgeschrieben werden", zwischenname, errno);
+            if (fd >= 0) close(fd);
+        } else {
+            int ersetzt = 0, lesefehler = 0;
+            int fehler = zeilen_kopieren(auftraege, kopie, ersetzen, daten, &ersetzt, &lesefehler);
+            // The copy takes the owner where that is allowed (the group alone
+            // otherwise), then the mode, which a change of owner may clear.
+            if (fehler == 0 && fchown(fd, art.st_uid, art.st_gid) != 0 &&
+                fchown(fd, (uid_t)-1, art.st_gid) != 0) {
+                // Neither is allowed: the copy keeps the worker's own.
+            }
+            if (fehler == 0 && fchmod(fd, art.st_mode & 07777) != 0) fehler = errno;
+            if (fehler == 0 && (fflush(kopie) != 0 || fsync(fd) != 0)) fehler = errno;
+            if (fclose(kopie) != 0 && fehler == 0) fehler = errno;
+            if (fehler != 0) {
+                unlink(zwischenname.c_str());
+                if (lesefehler)
+                    meldung(dateiname, "kann nicht gelesen werden", dateiname, fehler);
+                else
+                    meldung(dateiname, "kann nicht umgeschrieben werden", zwischenname, fehler);
+            } else if (!ersetzt) {
+                unlink(zwischenname.c_str());
+                ergebnis = 0;
+            } else if (rename(zwischenname.c_str(), ziel.c_str()) != 0) {
+                meldung(dateiname, "kann nicht umgeschrieben werden", zwischenname, errno);
+                unlink(zwischenname.c_str());
+            } else {
+                // The new file is in place; flushing its directory only makes
+                // the rename last through a crash of the machine.
+                verzeichnis_sichern(ziel);
+                ergebnis = 1;
+            }
+        }
+    }
+    if (auftraege != NULL) fclose(auftraege);
+    flock(sperre, LOCK_UN);
     close(sperre);
     return ergebnis;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 // An open job line: a job code at the very start, any run of white space
 // (also none), then a decimal integer with an optional sign; the rest of the
@@ -42,11 +43,10 @@ int auftragszeile_lesen(const char* zeile, auftrag* a)
         a->art = art;
         if (im_bereich) {
             a->m = (int)wert;
-            snprintf(a->mtext, sizeof a->mtext, "%d", a->m);
+            a->mtext = std::to_string(a->m);
         } else {
             a->m = negativ ? INT_MIN : INT_MAX;
-            snprintf(a->mtext, sizeof a->mtext, "%s%.*s", negativ ? "-" : "",
-                     (int)anzahl, ziffern);
+            a->mtext = std::string(negativ ? "-" : "") + std::string(ziffern, anzahl);
         }
         return 1;
     }

@@ -11,7 +11,7 @@ void basisplatz_sichern(schnellzustand* s, int64_t anzahl)
     int64_t neu = 2 * s->basiskapazitaet;
     if (neu < anzahl) neu = anzahl;
     int32_t* basis = (int32_t*)realloc(s->basis, (size_t)neu * sizeof(int32_t));
-    ZUSICHERUNG_QUELLE(s->quelle, basis != NULL);
+    ZUSICHERUNG_QUELLE(s->quelle, s->zeile, basis != NULL);
     s->basis = basis;
     s->basiskapazitaet = neu;
 }

@@ -1,32 +1,86 @@
 #include "schranken.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-// Opens a fresh temporary file beside the result file; the process id keeps
-// two workers writing the same result apart.
-static FILE* zwischendatei_oeffnen(const std::string& name)
+// Temporary files are named after their result file with ".tmp.<pid>"; the
+// writer holds an exclusive flock on each until it is renamed, so a temporary
+// file that can be locked by anyone else belongs to a writer that is gone.
+
+static const char* const ZWISCHENZUSATZ = ".tmp.";
+
+// Whether name is the temporary file of a result file: "e.min", "e.max",
+// "ve.min" or "ve.max", ".<m>", ".Z" or ".N" or nothing, ".txt", ".tmp.<pid>".
+static int ist_zwischendatei(const char* name)
 {
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
-    if (fd < 0) return NULL;
-    FILE* datei = fdopen(fd, "w");
-    if (datei == NULL) close(fd);
-    return datei;
+    static const char* const arten[] = {"e.min.", "e.max.", "ve.min.", "ve.max."};
+    const char* p = NULL;
+    for (const char* art : arten)
+        if (strncmp(name, art, strlen(art)) == 0) p = name + strlen(art);
+    if (p == NULL || !isdigit((unsigned char)*p)) return 0;
+    while (isdigit((unsigned char)*p)) p++;
+    if (strncmp(p, ".Z", 2) == 0 || strncmp(p, ".N", 2) == 0) p += 2;
+    if (strncmp(p, ".txt", 4) != 0) return 0;
+    p += 4;
+    if (strncmp(p, ZWISCHENZUSATZ, strlen(ZWISCHENZUSATZ)) != 0) return 0;
+    p += strlen(ZWISCHENZUSATZ);
+    if (!isdigit((unsigned char)*p)) return 0;
+    while (isdigit((unsigned char)*p)) p++;
+    return *p == '\0';
 }
 
-// Flushes the file to disk and closes it; 0 when every step succeeded.
-static int zwischendatei_schliessen(FILE* datei)
+// Removes the temporary files of writers that no longer run. A file is
+// removed only while it is locked here and still is the file of that name.
+static void tote_zwischendateien_entfernen(const std::string& verzeichnis)
 {
-    int fehler = 0;
-    if (fflush(datei) != 0) fehler = 1;
-    if (fsync(fileno(datei)) != 0) fehler = 1;
-    if (fclose(datei) != 0) fehler = 1;
-    return fehler;
+    DIR* d = opendir(verzeichnis.empty() ? "." : verzeichnis.c_str());
+    if (d == NULL) return;
+    while (const dirent* e = readdir(d)) {
+        if (!ist_zwischendatei(e->d_name)) continue;
+        const std::string name = verzeichnis + e->d_name;
+        const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat offen, benannt;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &offen) == 0 &&
+            lstat(name.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+            offen.st_ino == benannt.st_ino)
+            unlink(name.c_str());
+        close(fd);
+    }
+    closedir(d);
+}
+
+// Opens a fresh temporary file and locks it; a file that a cleaner removed
+// between the opening and the lock is opened anew. NULL with errno set when
+// it cannot be created.
+static FILE* zwischendatei_oeffnen(const std::string& name)
+{
+    for (;;) {
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) return NULL;
+        struct stat offen, benannt;
+        if (flock(fd, LOCK_EX) != 0 || fstat(fd, &offen) != 0) {
+            const int fehler = errno;
+            close(fd);
+            errno = fehler;
+            return NULL;
+        }
+        if (lstat(name.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+            offen.st_ino == benannt.st_ino) {
+            FILE* datei = fdopen(fd, "w");
+            if (datei == NULL) close(fd);
+            return datei;
+        }
+        close(fd);
+    }
 }
 
 // One line of the vertex table: the cells separated by single tabs.
@@ -40,69 +94,85 @@ static int tabellenzeile_schreiben(FILE* datei, const cl_I* zeile, int n)
     return fputc('\n', datei) == EOF;
 }
 
+static void meldung(const std::string& name, const char* was, int fehler)
+{
+    fflush(stdout);
+    fprintf(stderr, "Ergebnisdatei %s %s: %s\n", name.c_str(), was, strerror(fehler));
+}
+
 // Every value stored is non-negative, so the unsigned and the signed number
 // forms of the result files print the same decimal text; a value beyond 32
 // bits is written exactly instead of being wrapped.
-void ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
-                        const cl_I& schrankeZ, const cl_I& schrankeN,
-                        cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit)
+//
+// The three files are written and flushed under temporary names; then the old
+// summary is removed, the two tables take their names and the summary comes
+// last, with the directory flushed in between. At every moment the files
+// under the real names are the old triple whole, the new triple whole, or a
+// triple without its summary, which no report reads as a result.
+int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
+                       const cl_I& schrankeZ, const cl_I& schrankeN,
+                       cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit)
 {
-    const clock_t cpu = clock() - startzeit;
+    const clock_t cpu = prozessorzeit() - startzeit;
     const char* schranke = strstr(ergebnisart, "max") != NULL ? "maximum" : "minimum";
 
+    tote_zwischendateien_entfernen(verzeichnis);
+
     const std::string stamm = std::string(verzeichnis) + ergebnisart + "." + std::to_string(m);
-    const std::string nameZ = stamm + ".Z.txt", nameN = stamm + ".N.txt", name = stamm + ".txt";
-    const std::string zusatz = ".tmp." + std::to_string((long)getpid());
-    const std::string zwischenZ = nameZ + zusatz, zwischenN = nameN + zusatz,
-                      zwischen = name + zusatz;
+    // Numerator table, denominator table, summary: the order of the renames.
+    const std::string namen[3] = {stamm + ".Z.txt", stamm + ".N.txt", stamm + ".txt"};
+    const std::string zusatz = ZWISCHENZUSATZ + std::to_string((long)getpid());
+    FILE* dateien[3] = {NULL, NULL, NULL};
 
-    FILE* ausgabefileZ = zwischendatei_oeffnen(zwischenZ);
-    ZUSICHERUNG(ausgabefileZ != NULL);
-    FILE* ausgabefileN = zwischendatei_oeffnen(zwischenN);
-    if (ausgabefileN == NULL) {
-        fclose(ausgabefileZ);
-        remove(zwischenZ.c_str());
-    }
-    ZUSICHERUNG(ausgabefileN != NULL);
-    FILE* ausgabefile = zwischendatei_oeffnen(zwischen);
-    if (ausgabefile == NULL) {
-        fclose(ausgabefileN);
-        fclose(ausgabefileZ);
-        remove(zwischenN.c_str());
-        remove(zwischenZ.c_str());
-    }
-    ZUSICHERUNG(ausgabefile != NULL);
+    // On failure: the message, and every temporary file that is still there
+    // is removed; what stands under the real names stays as it is.
+    auto abbrechen = [&](int k, const char* was, int fehler) {
+        meldung(namen[k], was, fehler);
+        for (int j = 0; j < 3; j++) {
+            if (dateien[j] == NULL) continue;
+            unlink((namen[j] + zusatz).c_str());
+            fclose(dateien[j]);
+        }
+        return 0;
+    };
 
-    int schreibfehler = 0;
+    for (int k = 0; k < 3; k++) {
+        dateien[k] = zwischendatei_oeffnen(namen[k] + zusatz);
+        if (dateien[k] == NULL) return abbrechen(k, "kann nicht angelegt werden", errno);
+    }
+    FILE* ausgabefileZ = dateien[0];
+    FILE* ausgabefileN = dateien[1];
+    FILE* ausgabefile = dateien[2];
+
+    errno = 0;
     if (fprintf(ausgabefile, "m = %d\n%s = %s/%s\nCPU-Zeit = %0.3f\n", m, schranke,
                 dezimaltext(schrankeZ).c_str(), dezimaltext(schrankeN).c_str(),
                 (double)cpu / (double)CLOCKS_PER_SEC) < 0)
-        schreibfehler = 1;
-    for (int r = 0; r < n && schreibfehler == 0; r++) {
-        if (tabellenzeile_schreiben(ausgabefileZ, eckenZ[r], n) != 0) schreibfehler = 1;
-        if (tabellenzeile_schreiben(ausgabefileN, eckenN[r], n) != 0) schreibfehler = 1;
+        return abbrechen(2, "kann nicht geschrieben werden", errno);
+    for (int r = 0; r < n; r++) {
+        if (tabellenzeile_schreiben(ausgabefileZ, eckenZ[r], n) != 0)
+            return abbrechen(0, "kann nicht geschrieben werden", errno);
+        if (tabellenzeile_schreiben(ausgabefileN, eckenN[r], n) != 0)
+            return abbrechen(1, "kann nicht geschrieben werden", errno);
     }
-    if (zwischendatei_schliessen(ausgabefile) != 0) schreibfehler = 1;
-    if (zwischendatei_schliessen(ausgabefileN) != 0) schreibfehler = 1;
-    if (zwischendatei_schliessen(ausgabefileZ) != 0) schreibfehler = 1;
+    for (int k = 0; k < 3; k++)
+        if (fflush(dateien[k]) != 0 || fsync(fileno(dateien[k])) != 0)
+            return abbrechen(k, "kann nicht geschrieben werden", errno);
 
-    // Only complete files take the real names; the result files of an
-    // earlier run stay as they were when anything went wrong.
-    if (schreibfehler != 0) {
-        remove(zwischen.c_str());
-        remove(zwischenN.c_str());
-        remove(zwischenZ.c_str());
+    int fehler = 0;
+    if (unlink(namen[2].c_str()) != 0 && errno != ENOENT)
+        return abbrechen(2, "kann nicht ersetzt werden", errno);
+    if ((fehler = verzeichnis_sichern(namen[2])) != 0)
+        return abbrechen(2, "kann nicht ersetzt werden", fehler);
+    for (int k = 0; k < 3; k++) {
+        if (k == 2 && (fehler = verzeichnis_sichern(namen[k])) != 0)
+            return abbrechen(k, "kann nicht ersetzt werden", fehler);
+        if (rename((namen[k] + zusatz).c_str(), namen[k].c_str()) != 0)
+            return abbrechen(k, "kann nicht ersetzt werden", errno);
+        fclose(dateien[k]);
+        dateien[k] = NULL;
     }
-    ZUSICHERUNG(schreibfehler == 0);
-
-    int umbenennfehler = 0;
-    if (rename(zwischenZ.c_str(), nameZ.c_str()) != 0) umbenennfehler = 1;
-    if (umbenennfehler == 0 && rename(zwischenN.c_str(), nameN.c_str()) != 0) umbenennfehler = 1;
-    if (umbenennfehler == 0 && rename(zwischen.c_str(), name.c_str()) != 0) umbenennfehler = 1;
-    if (umbenennfehler != 0) {
-        remove(zwischen.c_str());
-        remove(zwischenN.c_str());
-        remove(zwischenZ.c_str());
-    }
-    ZUSICHERUNG(umbenennfehler == 0);
+    if ((fehler = verzeichnis_sichern(namen[2])) != 0)
+        return abbrechen(2, "kann nicht ersetzt werden", fehler);
+    return 1;
 }

@@ -52,7 +52,7 @@ int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
     ZUSICHERUNG(xNH != NULL);
 
     int32_t schritte = 0;
-    if (startzeit != NULL) *startzeit = clock();
+    if (startzeit != NULL) *startzeit = prozessorzeit();
     int e = simplex_weiter(cH, UH, dimUH, GH, b, dimGH, basisH, dimbasis, xZH, xNH,
                            &schritte, maxschritte, n, n + g);
     // An optimum with artificial columns left in the basis is judged below by

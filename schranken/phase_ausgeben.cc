@@ -6,10 +6,11 @@
 // The output of a phase: the result triple in daten.schnell/ when every
 // direction had a start vertex and every vertex passed its correction;
 // the notice box when a vertex could not be corrected; nothing else when only
-// a start vertex was missing (its message was printed already).
-void phase_ausgeben(schnellzustand* s, int maximieren)
+// a start vertex was missing (its message was printed already). Result 0 when
+// the triple could not be written, 1 otherwise.
+int phase_ausgeben(schnellzustand* s, int maximieren)
 {
-    const double cpu = (double)(clock() - s->startzeit) / (double)CLOCKS_PER_SEC;
+    const double cpu = (double)(prozessorzeit() - s->startzeit) / (double)CLOCKS_PER_SEC;
     const cl_I& schrankeZ = maximieren ? s->maximumZ : s->minimumZ;
     const cl_I& schrankeN = maximieren ? s->maximumN : s->minimumN;
     const std::string zaehler = dezimaltext(schrankeZ), nenner = dezimaltext(schrankeN);
@@ -17,10 +18,12 @@ void phase_ausgeben(schnellzustand* s, int maximieren)
         printf("Daten werden in Datei ausgegeben.\n");
         const char* ergebnisart = s->vollstaendig ? (maximieren ? "ve.max" : "ve.min")
                                                   : (maximieren ? "e.max" : "e.min");
-        ergebnis_schreiben("daten.schnell/", ergebnisart, s->m, schrankeZ, schrankeN, s->eckenZ,
-                           s->eckenN, s->n, s->startzeit);
+        const int geschrieben = ergebnis_schreiben("daten.schnell/", ergebnisart, s->m, schrankeZ,
+                                                   schrankeN, s->eckenZ, s->eckenN, s->n,
+                                                   s->startzeit);
         printf("%s gefunden: %s/%s\nProgrammzeit = %0.3f\n", maximieren ? "Maximum" : "Minimum",
                zaehler.c_str(), nenner.c_str(), programmzeit());
+        return geschrieben;
     } else if (s->alle_korrigiert == 0) {
         const char* linie = "+-------------------------------------------------------------\n";
         printf("%s", linie);
@@ -34,4 +37,5 @@ void phase_ausgeben(schnellzustand* s, int maximieren)
         printf("| Programmzeit = %0.3f\n", cpu);
         printf("%s", linie);
     }
+    return 1;
 }

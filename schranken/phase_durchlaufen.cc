@@ -13,7 +13,7 @@ int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott)
 {
     const int n = s->n;
     int abkuerzung = 0;
-    s->startzeit = clock();
+    s->startzeit = prozessorzeit();
     for (int i = 0; i < n; i++) {
         if (s->symmetrie[i] != i) {
             richtung_auslassen(i, s->symmetrie[i], 1, s->eckenZ, s->eckenN, n);

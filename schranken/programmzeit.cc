@@ -3,5 +3,5 @@
 // Processor time of the whole worker process, accumulated over all its jobs.
 double programmzeit(void)
 {
-    return (double)clock() / (double)CLOCKS_PER_SEC;
+    return (double)prozessorzeit() / (double)CLOCKS_PER_SEC;
 }

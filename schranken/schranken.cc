@@ -2,11 +2,26 @@
 // current directory one after the other until none is left.
 #include "schranken.h"
 
+#include <csignal>
 #include <cstdio>
 
+// Ends with status 0 and its last line only when every job ran and every
+// result was written. A job file that could not be read or rewritten stops
+// it at once; after a result that could not be written it goes on with the
+// jobs for the other result directory. Either ends it with status 1 (the
+// messages are on standard error).
 int main(int, char**)
 {
-    while (schranken_einzeln(0) == 1) {
+    // A file size limit makes a write fail with EFBIG, which the writers
+    // report, instead of ending the process.
+    signal(SIGXFSZ, SIG_IGN);
+    std::vector<std::string> gesperrt;
+    int schritt;
+    while ((schritt = schranken_einzeln(0, &gesperrt)) > 0) {
+    }
+    if (schritt < 0 || !gesperrt.empty()) {
+        fprintf(stderr, "nicht regulaer beendet.\n");
+        return 1;
     }
     printf("fertig! regulaer beendet.\n");
     return 0;

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------
-// Strategy drivers: one int argument m; 1 means the job is "fertig", every
-// other value "nicht geloest".
+// Strategy drivers: one int argument m; 1 means the job is "fertig",
+// ERGEBNIS_NICHT_GESCHRIEBEN that a result triple could not be written (the
+// job stays claimed), every other value "nicht geloest".
 int schranken_egalitaer(int m);
 int schranken_vollstaendig_egalitaer(int m);
 int schranken_egalitaer_einfach(int m);
@@ -24,26 +27,24 @@ int schranken_egalitaer_flott_min(int m);
 int schranken_egalitaer_flott_max(int m);
 int schranken_vollstaendig_egalitaer_flott_min(int m);
 int schranken_vollstaendig_egalitaer_flott_max(int m);
+const int ERGEBNIS_NICHT_GESCHRIEBEN = -1;
 
-// An assertion naming the source file quelle (the driver that runs shared
-// code) instead of the file the assertion stands in.
-#define ZUSICHERUNG_QUELLE(quelle, bedingung)                                \
-    ((bedingung) ? (void)0 : zusicherung_fehlgeschlagen((quelle), __LINE__, #bedingung))
+// An assertion in code that a driver runs: it names the driver's source file
+// quelle and the line zeile of the driver's call, a place that exists.
+#define ZUSICHERUNG_QUELLE(quelle, zeile, bedingung)                         \
+    ((bedingung) ? (void)0 : zusicherung_fehlgeschlagen((quelle), (zeile), #bedingung))
 
 // Bodies of the plain drivers (einfach 0) and the symmetric drivers
-// (einfach 1) of each family; quelle names the driver in assertion messages.
+// (einfach 1) of each family; quelle and zeile (the driver's file and the
+// line of its call) are named in assertion messages.
 // The symmetric form solves only the direction that represents each symmetry
 // class and gives every other direction its representative's optimum in its
 // diagonal cell; start vertex, step limits and bounds are the plain form's.
-int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle);
-int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle);
+int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned zeile);
+int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned zeile);
 
 // ---------------------------------------------------------------------------
 // Job file "schranken.config.txt" (with pfadmodus 1 in the parent directory).
-
-// Room for the decimal text of a job's m (a line is read in pieces of at most
-// 999 characters, so the number text is never longer).
-const int AUFTRAG_TEXTLAENGE = 1001;
 
 // One claimed job: the row of its code in the job table, its m as the driver
 // gets it, and its m as it is written back into the job file. A number beyond
@@ -52,47 +53,61 @@ const int AUFTRAG_TEXTLAENGE = 1001;
 struct auftrag {
     int art;
     int m;
-    char mtext[AUFTRAG_TEXTLAENGE];
+    std::string mtext;
 };
 
 // One worker step: claims the first open job, runs its driver, records the
-// outcome. Result 1 when a job was claimed, otherwise 0.
-int schranken_einzeln(int pfadmodus);
+// outcome. Result 1 when a job was claimed and its outcome recorded, 2 when
+// its driver could not write a result (the line stays claimed, and its result
+// directory is added to gesperrt), 0 when no open job is left, -1 when the job
+// file could not be read or rewritten (a message on standard error; the job
+// file is left as it was). Jobs whose result directory is in gesperrt (the
+// directories that could not be written in this run) are not claimed.
+int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt = NULL);
 
-// The claim: replaces the first open job line of the job file by its claimed
-// line. Result 1 and *a filled when a line was claimed; 0 when there is no open
-// job or the job file could not be read or replaced (it is then unchanged).
-int auftrag_uebernehmen(const char* pfad, auftrag* a);
+// The claim: replaces the first open job line of the job file whose result
+// directory is not in gesperrt by its claimed line. Result 1 and *a filled
+// when a line was claimed, 0 when there is no such job, -1 when the job file
+// could not be read or replaced (it is then unchanged, and a message is on
+// standard error).
+int auftrag_uebernehmen(const char* pfad, auftrag* a,
+                        const std::vector<std::string>* gesperrt = NULL);
 
 // The record: replaces the first claimed line of job a by its done line
-// (fertig != 0) or its failed line. Result 1 when the job file was rewritten,
-// 0 when it could not be read or replaced (it is then unchanged).
+// (fertig != 0) or its failed line. Result 1 when the line was replaced, 0
+// when no such line is left (the file unchanged), -1 as for the claim.
 int auftrag_abschliessen(const char* pfad, const auftrag* a, int fertig);
 
-// Rewrites the job file under an exclusive lock (flock on
-// "%sschranken.config.txt.lock"): copies it piece by piece (fgets, at most 999
-// characters) into "%sschranken.config.txt.tmp", replacing the first piece for
-// which ersetzen returns 1 by the text it wrote into ersatz (platz bytes);
-// every write is checked, the copy flushed to disk and renamed over the job
-// file in one step. Result 1 when a piece was replaced and the job file
-// replaced, 0 when no piece was replaced (the copy is removed), -1 when the
-// job file could not be read or the copy not be written or installed (the copy
-// is removed, the job file unchanged).
+// Rewrites the job file "%sschranken.config.txt" (when it is a symbolic link,
+// the file it leads to) under an exclusive flock on the lock file beside it
+// (its name and ".lock"): copies it line by line, every line whole whatever its
+// length and bytes, into a copy beside it (its name and ".tmp"), replacing the
+// first line for which ersetzen returns 1 by the text it put into *ersatz. The
+// copy gets the file's mode (and owner, where that is allowed), is flushed to
+// disk and renamed over the file, and the directory is flushed. Result 1 when
+// a line was replaced and the file replaced, 0 when no line was replaced (the
+// copy is removed), -1 when the file could not be read or the copy not be
+// written or installed (a message naming the file and the reason on standard
+// error; the copy is removed, the file unchanged).
 int auftragsdatei_umschreiben(const char* pfad,
-                              int (*ersetzen)(const char* zeile, char* ersatz,
-                                              size_t platz, void* daten),
+                              int (*ersetzen)(const std::string& zeile, std::string* ersatz,
+                                              void* daten),
                               void* daten);
+
+// Flushes the directory that holds the file name to disk; 0 or errno.
+int verzeichnis_sichern(const std::string& name);
 
 // Reads an open job line: code row and m, or 0 when the line is no job.
 int auftragszeile_lesen(const char* zeile, auftrag* a);
 
 // The job table (schranken_einzeln.cc): per job code, in the order in which
 // a line is tested, the code, the announcement printed before the driver runs
-// (followed by "...m=%d...\n") and the driver.
+// (followed by "...m=%d...\n"), the driver and the directory it writes into.
 struct auftragsart {
     const char* code;
     const char* ankuendigung;
     int (*treiber)(int m);
+    const char* verzeichnis;
 };
 extern const auftragsart auftragsarten[];
 extern const int auftragsarten_anzahl;
@@ -100,7 +115,9 @@ extern const int auftragsarten_anzahl;
 // ---------------------------------------------------------------------------
 // Shared pieces of the drivers.
 
-// The processor time of the worker process in seconds (the "Programmzeit").
+// The processor time of the worker process in clock ticks, and in seconds
+// (the "Programmzeit").
+clock_t prozessorzeit(void);
 double programmzeit(void);
 
 // Checks m as every driver does first: prints the refusal and returns 0 for
@@ -116,8 +133,16 @@ int m_pruefen(int m);
 int schranken_beginnen(int m, int vollstaendig, const char* const banner[3]);
 
 // Builds the inequality matrix U of m, printing "%d Ungleichungen
-// aufgestellt: ...". Returns U; *dimU receives its size.
-koeffizient** ungleichungen_aufstellen(int m, dimension* dimU);
+// aufgestellt: ...". Returns U; *dimU receives its size. When kopien matrices
+// of that size would not fit the machine's memory (the size is computed in 64
+// bits before anything is allocated), or the allocation fails, it prints the
+// message of speicher_fehlt and returns NULL.
+koeffizient** ungleichungen_aufstellen(int m, dimension* dimU, int kopien);
+
+// The bytes that kopien inequality matrices of m take, counted in 64 bits.
+int64_t ungleichungen_bytes(int m, int kopien);
+// The message for a system of m that cannot be held: bytes it would need.
+void speicher_fehlt(int m, int64_t bytes);
 
 // Builds the equation system of the family and removes dependent equations,
 // printing "%d Gleichungen aufgestellt: ..." and "es bleiben"/"Es bleiben ...".
@@ -184,11 +209,13 @@ int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
 // Writes one result triple: verzeichnis "daten/" or "daten.schnell/",
 // ergebnisart "e.min", "e.max", "ve.min" or "ve.max"; the bound, the n x n
 // vertex table and the CPU time since startzeit. Each file is written under a
-// temporary name and renamed onto its real name once all three are complete,
-// so an interrupted run never leaves a truncated result file. Values of any
-// size are written exactly in decimal. A file that cannot be opened or
-// written stops the program with an assertion message.
-void ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
+// temporary name, and the real names are taken so that they hold the old
+// triple, the new one, or a triple without summary at every moment; the
+// temporary files of writers that are gone are removed first. Values of any
+// size are written exactly in decimal. Result 1; 0 when a file could not be
+// written or renamed (a message naming it and the reason on standard error;
+// no temporary file is left).
+int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
                         const cl_I& schrankeZ, const cl_I& schrankeN,
                         cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit);
 
@@ -212,7 +239,8 @@ struct richtungsparameter {
 
 // Everything a schnell, sicher or flott driver holds for one job.
 struct schnellzustand {
-    const char* quelle;          // source file named in assertion messages
+    const char* quelle;          // the driver's source file and the line of
+    unsigned zeile;              // its call, named in assertion messages
     int m, n;
     int vollstaendig;            // 0 egalitarian, 1 fully egalitarian weights
     koeffizient** Ua;            // the complete inequality system, Z rows
@@ -260,13 +288,13 @@ int startecke_suchen(schnellzustand* s, int32_t maxschritte);
 richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparameter* p, int i);
 int schranke_verschieben(schnellzustand* s, int maximieren, const cl_I& wZ, const cl_I& wN);
 int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott);
-void phase_ausgeben(schnellzustand* s, int maximieren);
+int phase_ausgeben(schnellzustand* s, int maximieren);
 int schnellzustand_anlegen(schnellzustand* s, int m, int vollstaendig,
-                           const char* const banner[3], const char* quelle);
+                           const char* const banner[3], const char* quelle, unsigned zeile);
 void schnellzustand_freigeben(schnellzustand* s);
 int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgrenze,
-                                   const char* quelle);
+                                   const char* quelle, unsigned zeile);
 int schranken_flott(int m, int vollstaendig, int maximieren, const char* const banner[3],
-                    const char* quelle);
+                    const char* quelle, unsigned zeile);
 
 #endif

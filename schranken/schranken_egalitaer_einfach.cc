@@ -4,5 +4,5 @@
 // that represents each symmetry class.
 int schranken_egalitaer_einfach(int m)
 {
-    return schranken_egalitaer_rechnen(m, 1, __FILE__);
+    return schranken_egalitaer_rechnen(m, 1, __FILE__, __LINE__);
 }

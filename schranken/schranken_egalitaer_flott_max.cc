@@ -8,5 +8,5 @@ int schranken_egalitaer_flott_max(int m)
         "+----------------------------------------------------\n",
         "| Maximum fuer egalitaeres Gewicht wird bestimmt: m = ",
         "+--------------------------------------------------------------\n"};
-    return schranken_flott(m, 0, 1, banner, __FILE__);
+    return schranken_flott(m, 0, 1, banner, __FILE__, __LINE__);
 }

@@ -8,5 +8,5 @@ int schranken_egalitaer_flott_min(int m)
         "+----------------------------------------------------\n",
         "| Minimum fuer egalitaeres Gewicht wird bestimmt: m = ",
         "+--------------------------------------------------------------\n"};
-    return schranken_flott(m, 0, 0, banner, __FILE__);
+    return schranken_flott(m, 0, 0, banner, __FILE__, __LINE__);
 }

@@ -7,34 +7,35 @@
 // Bounds of the egalitarian weights: every weight minimised and maximised over
 // the whole system, starting from the vertex that the dual simplex reaches
 // from a basis of independent equation columns and all slacks.
-int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
+int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned zeile)
 {
     if (!schranken_beginnen(m, 0, NULL)) return 0;
 
     dimension dimU;
-    koeffizient** U = ungleichungen_aufstellen(m, &dimU);
+    koeffizient** U = ungleichungen_aufstellen(m, &dimU, 1);
+    if (U == NULL) return 0;
     koeffizient* b = NULL;
     dimension dimG;
     koeffizient** G = gleichungen_aufstellen(m, 0, &b, &dimG);
     const int n = dimU.spalten, Z = dimU.zeilen;
 
-    const clock_t startzeit = clock();
+    const clock_t startzeit = prozessorzeit();
 
     // Start basis: independent columns of G, then every slack column.
     int* z = (int*)malloc((size_t)n * sizeof(int));
-    ZUSICHERUNG_QUELLE(quelle, z != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, z != NULL);
     const int l = linearunabhaengigespalten(G, dimG, z);
     const int32_t dimbasis = l + Z;
     int32_t* basis = (int32_t*)malloc((size_t)dimbasis * sizeof(int32_t));
-    ZUSICHERUNG_QUELLE(quelle, basis != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, basis != NULL);
     int32_t* startbasis = (int32_t*)malloc((size_t)dimbasis * sizeof(int32_t));
-    ZUSICHERUNG_QUELLE(quelle, startbasis != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, startbasis != NULL);
     for (int k = 0; k < l; k++) basis[k] = z[k];
     for (int k = 0; k < Z; k++) basis[l + k] = n + k;
     free(z);
 
     koeffizient* c = (koeffizient*)calloc((size_t)n, sizeof(koeffizient));
-    ZUSICHERUNG_QUELLE(quelle, c != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, c != NULL);
 
     // The end of every path from here: releases the system, the bases and the
     // objective, prints the last line and returns ergebnis.
@@ -69,9 +70,9 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
 
     printf("Startpunkt gefunden (dual-zulaessige Loesung): Programmzeit = %0.3f\n", programmzeit());
     cl_I* xZ = clvektor_anlegen(n);
-    ZUSICHERUNG_QUELLE(quelle, xZ != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, xZ != NULL);
     cl_I* xN = clvektor_anlegen(n);
-    ZUSICHERUNG_QUELLE(quelle, xN != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, xN != NULL);
 
     int32_t schritte = 0;
     const int d = dualersimplex(c, U, dimU, G, b, dimG, basis, dimbasis, xZ, xN, &schritte);
@@ -88,9 +89,9 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
 
     const dimension dimE = {n, n};
     cl_I** eckenZ = clmatrix_anlegen(dimE);
-    ZUSICHERUNG_QUELLE(quelle, eckenZ != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, eckenZ != NULL);
     cl_I** eckenN = clmatrix_anlegen(dimE);
-    ZUSICHERUNG_QUELLE(quelle, eckenN != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, eckenN != NULL);
 
     // The start vertex is the optimum of its direction: row and bound.
     cl_I minimumZ = xZ[0], minimumN = xN[0];
@@ -100,7 +101,7 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
     int* symmetrie = NULL;
     if (einfach) {
         symmetrie = (int*)malloc((size_t)n * sizeof(int));
-        ZUSICHERUNG_QUELLE(quelle, symmetrie != NULL);
+        ZUSICHERUNG_QUELLE(quelle, zeile, symmetrie != NULL);
         symmetrie_bestimmen(m, 0, G, dimG, symmetrie, n);
     }
 
@@ -123,7 +124,8 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
     for (int r = startrichtung + 1; r < n; r++) richtung(r, 0, &minimumZ, &minimumN);
     if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
 
-    ergebnis_schreiben("daten/", "e.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
+    int geschrieben =
+        ergebnis_schreiben("daten/", "e.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
     printf("Minimum gefunden: Programmzeit = %0.3f\n", programmzeit());
 
     // Maximum phase, from the basis the minimum phase left.
@@ -132,7 +134,8 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
     for (int r = 0; r < n; r++) richtung(r, 1, &maximumZ, &maximumN);
     if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
 
-    ergebnis_schreiben("daten/", "e.max", m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit);
+    if (!ergebnis_schreiben("daten/", "e.max", m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit))
+        geschrieben = 0;
     printf("Maximum gefunden: Programmzeit = %0.3f\n", programmzeit());
 
     clmatrix_freigeben(eckenZ);
@@ -140,5 +143,5 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle)
     clvektor_freigeben(xZ);
     clvektor_freigeben(xN);
     free(symmetrie);
-    return beenden(1);
+    return beenden(geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN);
 }

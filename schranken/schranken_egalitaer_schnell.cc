@@ -4,5 +4,5 @@
 // working subset of the inequalities, without a cap on the rows one restart adds.
 int schranken_egalitaer_schnell(int m)
 {
-    return schranken_schnell_beide_phasen(m, 0, 0, __FILE__);
+    return schranken_schnell_beide_phasen(m, 0, 0, __FILE__, __LINE__);
 }

@@ -5,10 +5,10 @@
 // Body of the flott drivers: one phase of the sicher driver of the family,
 // with every step limit at 50000 and the shortcut after direction 0.
 int schranken_flott(int m, int vollstaendig, int maximieren, const char* const banner[3],
-                    const char* quelle)
+                    const char* quelle, unsigned zeile)
 {
     schnellzustand s;
-    if (!schnellzustand_anlegen(&s, m, vollstaendig, banner, quelle)) return 0;
+    if (!schnellzustand_anlegen(&s, m, vollstaendig, banner, quelle, zeile)) return 0;
 
     richtungsparameter p;
     p.maximieren = maximieren;
@@ -24,9 +24,9 @@ int schranken_flott(int m, int vollstaendig, int maximieren, const char* const b
         s.keine_startecke = 0;
     }
     phase_durchlaufen(&s, &p, 1);
-    phase_ausgeben(&s, maximieren);
+    const int geschrieben = phase_ausgeben(&s, maximieren);
 
     schnellzustand_freigeben(&s);
     printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
-    return 1;
+    return geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
 }

@@ -6,10 +6,10 @@
 // phase of one weight family, each with its own output. They differ only in
 // the most rows that one restart of a direction adds (0: no limit).
 int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgrenze,
-                                   const char* quelle)
+                                   const char* quelle, unsigned zeile)
 {
     schnellzustand s;
-    if (!schnellzustand_anlegen(&s, m, vollstaendig, NULL, quelle)) return 0;
+    if (!schnellzustand_anlegen(&s, m, vollstaendig, NULL, quelle, zeile)) return 0;
 
     richtungsparameter p;
     p.maximieren = 0;
@@ -19,7 +19,7 @@ int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgren
     p.dualgrenze = 2000;
     p.neustartgrenze = neustartgrenze;
     phase_durchlaufen(&s, &p, 0);
-    phase_ausgeben(&s, 0);
+    int geschrieben = phase_ausgeben(&s, 0);
 
     s.maximumZ = 0;
     s.maximumN = 1;
@@ -27,9 +27,9 @@ int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgren
     p.maximieren = 1;
     p.regel = vollstaendig ? ZUSATZ_PRIMREGEL : ZUSATZ_TEILERREGEL;
     phase_durchlaufen(&s, &p, 0);
-    phase_ausgeben(&s, 1);
+    if (!phase_ausgeben(&s, 1)) geschrieben = 0;
 
     schnellzustand_freigeben(&s);
     printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
-    return 1;
+    return geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
 }

@@ -4,5 +4,5 @@
 // solved.
 int schranken_vollstaendig_egalitaer(int m)
 {
-    return schranken_vollstaendig_egalitaer_rechnen(m, 0, __FILE__);
+    return schranken_vollstaendig_egalitaer_rechnen(m, 0, __FILE__, __LINE__);
 }

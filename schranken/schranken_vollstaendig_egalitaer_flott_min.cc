@@ -8,5 +8,5 @@ int schranken_vollstaendig_egalitaer_flott_min(int m)
         "+-----------------------------------------------------------------\n",
         "| Minimum fuer vollstaendig egalitaeres Gewichte wird bestimmt: m = ",
         "+---------------------------------------------------------------------------\n"};
-    return schranken_flott(m, 1, 0, banner, __FILE__);
+    return schranken_flott(m, 1, 0, banner, __FILE__, __LINE__);
 }

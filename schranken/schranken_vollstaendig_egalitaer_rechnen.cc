@@ -6,12 +6,14 @@
 // Bounds of the fully egalitarian weights: every weight minimised and
 // maximised over the whole system, starting from the vertex of the auxiliary
 // problem.
-int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle)
+int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* quelle,
+                                              unsigned zeile)
 {
     if (!schranken_beginnen(m, 1, NULL)) return 0;
 
     dimension dimU;
-    koeffizient** U = ungleichungen_aufstellen(m, &dimU);
+    koeffizient** U = ungleichungen_aufstellen(m, &dimU, 1);
+    if (U == NULL) return 0;
     koeffizient* b = NULL;
     dimension dimG;
     koeffizient** G = gleichungen_aufstellen(m, 1, &b, &dimG);
@@ -35,23 +37,23 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
     const int32_t dimbasis = dimU.zeilen + dimG.zeilen;
 
     koeffizient* c = (koeffizient*)calloc((size_t)n, sizeof(koeffizient));
-    ZUSICHERUNG_QUELLE(quelle, c != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, c != NULL);
     cl_I* xZ = clvektor_anlegen(n);
-    ZUSICHERUNG_QUELLE(quelle, xZ != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, xZ != NULL);
     cl_I* xN = clvektor_anlegen(n);
-    ZUSICHERUNG_QUELLE(quelle, xN != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, xN != NULL);
     const dimension dimE = {n, n};
     cl_I** eckenZ = clmatrix_anlegen(dimE);
-    ZUSICHERUNG_QUELLE(quelle, eckenZ != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, eckenZ != NULL);
     cl_I** eckenN = clmatrix_anlegen(dimE);
-    ZUSICHERUNG_QUELLE(quelle, eckenN != NULL);
+    ZUSICHERUNG_QUELLE(quelle, zeile, eckenN != NULL);
 
     // Every weight is at most 2 at a feasible point, so 5 is above them all.
     cl_I minimumZ = 5, minimumN = 1;
     int* symmetrie = NULL;
     if (einfach) {
         symmetrie = (int*)malloc((size_t)n * sizeof(int));
-        ZUSICHERUNG_QUELLE(quelle, symmetrie != NULL);
+        ZUSICHERUNG_QUELLE(quelle, zeile, symmetrie != NULL);
         symmetrie_bestimmen(m, 1, G, dimG, symmetrie, n);
     }
 
@@ -69,13 +71,16 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
         if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
     };
     phase(0, &minimumZ, &minimumN);
-    ergebnis_schreiben("daten/", "ve.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
+    int geschrieben =
+        ergebnis_schreiben("daten/", "ve.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
     printf("Minimum gefunden: Programmzeit = %0.3f\n", programmzeit());
 
     ecken_leeren(eckenZ, eckenN, n);
     cl_I maximumZ = xZ[0], maximumN = xN[0];
     phase(1, &maximumZ, &maximumN);
-    ergebnis_schreiben("daten/", "ve.max", m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit);
+    if (!ergebnis_schreiben("daten/", "ve.max", m, maximumZ, maximumN, eckenZ, eckenN, n,
+                            startzeit))
+        geschrieben = 0;
 
     free(basis);
     free(c);
@@ -89,5 +94,5 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
     koeffizientenmatrix_freigeben(U);
     free(symmetrie);
     printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
-    return 1;
+    return geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
 }

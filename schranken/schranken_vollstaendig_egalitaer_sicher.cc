@@ -4,5 +4,5 @@
 // working subset of the inequalities, adding at most 52 rows per restart.
 int schranken_vollstaendig_egalitaer_sicher(int m)
 {
-    return schranken_schnell_beide_phasen(m, 1, 52, __FILE__);
+    return schranken_schnell_beide_phasen(m, 1, 52, __FILE__, __LINE__);
 }

@@ -88,7 +88,7 @@ TEST(Auftragszeile, OffeneZeilenUndKeineAuftraege)
         ASSERT_EQ(gelesen, 1) << f.zeile;
         EXPECT_STREQ(code_von(a), f.code) << f.zeile;
         EXPECT_EQ(a.m, f.m) << f.zeile;
-        EXPECT_STREQ(a.mtext, f.mtext) << f.zeile;
+        EXPECT_EQ(a.mtext, f.mtext) << f.zeile;
     }
     // Every code's line is read as that code and no other, also when one code
     // is the start of another.
@@ -149,7 +149,7 @@ TEST_F(Auftragsdatei, UebernehmenUndAbschliessenErsetzenNurDieEigeneZeile)
     auftrag d;
     ASSERT_EQ(auftragszeile_lesen("e 44\n", &d), 1);
     const std::string stand = lies("schranken.config.txt");
-    EXPECT_EQ(auftrag_abschliessen("", &d, 1), 1);
+    EXPECT_EQ(auftrag_abschliessen("", &d, 1), 0);
     EXPECT_EQ(lies("schranken.config.txt"), stand);
     EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
 }
@@ -164,21 +164,6 @@ TEST_F(Auftragsdatei, ZahlAusserhalbDesBereichsBleibtWoertlich)
     EXPECT_EQ(lies("schranken.config.txt"), "nicht geloest 99999999999 e\n");
 }
 
-// A line is read in pieces of at most 999 characters, each treated as a line
-// of its own: a job text that starts the second piece of a long comment line
-// is claimed, and the first piece is kept as it was.
-TEST_F(Auftragsdatei, LangeZeileWirdStueckweiseGelesen)
-{
-    const std::string kommentar = "#" + std::string(998, 'x');
-    schreibe("schranken.config.txt", kommentar + "e 5 Rest\n" + kommentar + "x\n");
-    auftrag a;
-    ASSERT_EQ(auftrag_uebernehmen("", &a), 1);
-    EXPECT_STREQ(code_von(a), "e");
-    EXPECT_EQ(a.m, 5);
-    EXPECT_EQ(lies("schranken.config.txt"), kommentar + "(mache 5 e)\n" + kommentar + "x\n");
-    ASSERT_EQ(auftrag_abschliessen("", &a, 1), 1);
-    EXPECT_EQ(lies("schranken.config.txt"), kommentar + "fertig 5 e\n" + kommentar + "x\n");
-}
 
 TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
 {
@@ -192,15 +177,6 @@ TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
     EXPECT_EQ(lies("schranken.config.txt"), "(mache 7 ve)\n");
 }
 
-TEST_F(Auftragsdatei, OhneAuftragsdateiWirdNichtsUebernommen)
-{
-    auftrag a;
-    EXPECT_EQ(auftrag_uebernehmen("", &a), 0);
-    EXPECT_FALSE(gibt_es("schranken.config.txt"));
-    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
-    EXPECT_EQ(schranken_einzeln(0), 0);
-}
-
 TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
 {
     const std::string vorher = "e 10\n(mache 7 ve)\n";
@@ -208,11 +184,15 @@ TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
     // A directory in place of the copy: the copy cannot be created.
     ASSERT_EQ(mkdir("schranken.config.txt.tmp", 0777), 0);
     auftrag a;
-    EXPECT_EQ(auftrag_uebernehmen("", &a), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(auftrag_uebernehmen("", &a), -1);
     EXPECT_EQ(lies("schranken.config.txt"), vorher);
     ASSERT_EQ(auftragszeile_lesen("ve 7\n", &a), 1);
-    EXPECT_EQ(auftrag_abschliessen("", &a, 1), 0);
+    EXPECT_EQ(auftrag_abschliessen("", &a, 1), -1);
     EXPECT_EQ(lies("schranken.config.txt"), vorher);
+    const std::string meldung = "Auftragsdatei schranken.config.txt kann nicht umgeschrieben "
+                                "werden: schranken.config.txt.tmp: Is a directory\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), meldung + meldung);
 }
 
 // A copy that cannot be written whole (the file size limit stands in for a
@@ -240,7 +220,7 @@ TEST_F(Auftragsdatei, SchreibfehlerLaesstDieDateiUnveraendert)
                 auftragszeile_lesen("ve 7\n", &a);
                 ergebnis = auftrag_abschliessen("", &a, 1);
             }
-            _exit(ergebnis == 0 ? 0 : 1);
+            _exit(ergebnis == -1 ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(kind, &status, 0), kind);
@@ -268,9 +248,9 @@ TEST_F(Auftragsdatei, MehrereArbeiterNehmenVerschiedeneAuftraege)
         if (kind == 0) {
             FILE* protokoll = fopen(("genommen." + std::to_string(w)).c_str(), "w");
             auftrag a;
-            while (auftrag_uebernehmen("", &a)) {
+            while (auftrag_uebernehmen("", &a) == 1) {
                 fprintf(protokoll, "%s %d\n", auftragsarten[a.art].code, a.m);
-                if (!auftrag_abschliessen("", &a, a.m % 3 != 0)) _exit(2);
+                if (auftrag_abschliessen("", &a, a.m % 3 != 0) != 1) _exit(2);
             }
             fclose(protokoll);
             _exit(0);
@@ -301,4 +281,112 @@ TEST_F(Auftragsdatei, MehrereArbeiterNehmenVerschiedeneAuftraege)
     }
     EXPECT_EQ(genommen, alle);
     EXPECT_EQ(lies("schranken.config.txt"), erwartet);
+}
+
+// The job file as a claim and a record leave it: its bytes, its mode, whether
+// the name is a symbolic link; and the job files that cannot be read. Each
+// case sets up the file, claims, and records the claimed job as done.
+TEST_F(Auftragsdatei, UmschreibenBehaeltArtUndInhalt)
+{
+    const std::string nul = std::string("# a\0b", 5) + "\n";
+    const std::string lang = std::string(1500, '#');
+    const std::string ziffern = "1" + std::string(1199, '0');
+    struct fall {
+        const char* name;
+        std::string vorher;
+        mode_t modus;
+        int verweis;             // 1: schranken.config.txt is a link to liste/auftraege
+        int uebernommen;         // result of the claim
+        std::string nach_uebernahme, nach_abschluss;
+    };
+    const fall faelle[] = {
+        {"plain", "e 5\n", 0644, 0, 1, "(mache 5 e)\n", "fertig 5 e\n"},
+        {"read-only", "# x\ne 5\n", 0444, 0, 1, "# x\n(mache 5 e)\n", "# x\nfertig 5 e\n"},
+        {"private", "e 5\nve 7", 0600, 0, 1, "(mache 5 e)\nve 7", "fertig 5 e\nve 7"},
+        {"link", "ve 7\n", 0640, 1, 1, "(mache 7 ve)\n", "fertig 7 ve\n"},
+        {"NUL in a comment", nul + "e 5\n" + nul, 0644, 0, 1, nul + "(mache 5 e)\n" + nul,
+         nul + "fertig 5 e\n" + nul},
+        {"long comment hiding a job text", lang + "e 5\n", 0644, 0, 0, lang + "e 5\n",
+         lang + "e 5\n"},
+        {"long job line", "e 5 " + lang + "\ne 7\n", 0644, 0, 1, "(mache 5 e)\ne 7\n",
+         "fertig 5 e\ne 7\n"},
+        {"1200-digit m", "e " + ziffern + "\n", 0644, 0, 1, "(mache " + ziffern + " e)\n",
+         "fertig " + ziffern + " e\n"},
+        {"NUL in a job line", std::string("e 5\0 x", 6) + "\n", 0644, 0, 1, "(mache 5 e)\n",
+         "fertig 5 e\n"},
+    };
+    for (const fall& f : faelle) {
+        std::filesystem::remove_all("liste");
+        std::filesystem::remove("schranken.config.txt");
+        ASSERT_EQ(mkdir("liste", 0777), 0);
+        const std::string datei = f.verweis ? "liste/auftraege" : "schranken.config.txt";
+        schreibe(datei, f.vorher);
+        ASSERT_EQ(chmod(datei.c_str(), f.modus), 0);
+        if (f.verweis) {
+            ASSERT_EQ(symlink("liste/auftraege", "schranken.config.txt"), 0);
+        }
+        // As root, the owner is kept too.
+        const uid_t besitzer = geteuid() == 0 ? 4321 : geteuid();
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(datei.c_str(), besitzer, 4321), 0);
+        }
+
+        auto pruefen = [&](const std::string& inhalt, const char* schritt) {
+            struct stat st;
+            EXPECT_EQ(lies(datei), inhalt) << f.name << ", " << schritt;
+            ASSERT_EQ(stat(datei.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, f.modus) << f.name << ", " << schritt;
+            EXPECT_EQ(st.st_uid, besitzer) << f.name << ", " << schritt;
+            ASSERT_EQ(lstat("schranken.config.txt", &st), 0);
+            EXPECT_EQ(S_ISLNK(st.st_mode), f.verweis == 1) << f.name << ", " << schritt;
+            const std::vector<std::string> neben_ziel =
+                f.verweis ? std::vector<std::string>{"auftraege", "auftraege.lock"}
+                          : std::vector<std::string>{};
+            EXPECT_EQ(eintraege("liste"), neben_ziel) << f.name << ", " << schritt;
+        };
+        auftrag a;
+        EXPECT_EQ(auftrag_uebernehmen("", &a), f.uebernommen) << f.name;
+        pruefen(f.nach_uebernahme, "claim");
+        if (f.uebernommen == 1) {
+            EXPECT_EQ(auftrag_abschliessen("", &a, 1), 1) << f.name;
+            pruefen(f.nach_abschluss, "record");
+        }
+    }
+}
+
+// A job file that is missing, a dangling link or a directory: the message
+// names it and the reason, nothing is claimed and nothing is created.
+TEST_F(Auftragsdatei, UnlesbareAuftragsdateiWirdGemeldet)
+{
+    struct fall {
+        const char* name;
+        int verweis, verzeichnis;
+        const char* grund;
+    };
+    const fall faelle[] = {
+        {"missing", 0, 0, "No such file or directory"},
+        {"dangling link", 1, 0, "No such file or directory"},
+        {"directory", 0, 1, "Is a directory"},
+    };
+    for (const fall& f : faelle) {
+        std::filesystem::remove_all("schranken.config.txt");
+        std::filesystem::remove("schranken.config.txt.lock");
+        if (f.verweis) {
+            ASSERT_EQ(symlink("fehlt", "schranken.config.txt"), 0);
+        }
+        if (f.verzeichnis) {
+            ASSERT_EQ(mkdir("schranken.config.txt", 0777), 0);
+        }
+        const std::vector<std::string> vorher = eintraege(".");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(schranken_einzeln(0), -1) << f.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Auftragsdatei schranken.config.txt kann nicht gelesen werden: ") +
+                      f.grund + "\n")
+            << f.name;
+        std::vector<std::string> nachher = eintraege(".");
+        nachher.erase(std::remove(nachher.begin(), nachher.end(), "schranken.config.txt.lock"),
+                      nachher.end());
+        EXPECT_EQ(nachher, vorher) << f.name;
+    }
 }

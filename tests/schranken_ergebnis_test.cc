@@ -119,19 +119,20 @@ TEST_F(Ergebnisdatei, CPUZeitAbStartzeit)
     EXPECT_LT(sekunden, 3.5);
 }
 
-using ErgebnisdateiTod = Ergebnisdatei;
-
-TEST_F(ErgebnisdateiTod, FehlendesVerzeichnisEndetMitZusicherung)
+TEST_F(Ergebnisdatei, FehlendesVerzeichnisWirdGemeldet)
 {
     tabelle t(1, {1}, {1});
-    EXPECT_DEATH(ergebnis_schreiben("daten.schnell/", "e.min", 4, 1, 1, t.Z, t.N, 1, clock()),
-                 "ergebnis_schreiben.cc:[0-9]+: failed assertion `ausgabefileZ != NULL'");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ergebnis_schreiben("daten.schnell/", "e.min", 4, 1, 1, t.Z, t.N, 1, clock()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Ergebnisdatei daten.schnell/e.min.4.Z.txt kann nicht angelegt werden: "
+              "No such file or directory\n");
 }
 
 // A triple that cannot be written whole (the file size limit stands in for a
-// full disk) ends the program, and the files of an earlier run keep their
-// names and contents; no temporary file is left behind.
-TEST_F(ErgebnisdateiTod, SchreibfehlerLaesstAlteDateienStehen)
+// full disk) is reported, and the files of an earlier run keep their names
+// and contents; no temporary file is left behind.
+TEST_F(Ergebnisdatei, SchreibfehlerLaesstAlteDateienStehen)
 {
     tabelle alt_(2, {5, 5, 5, 5}, {6, 3, 3, 6});
     ergebnis_schreiben("daten/", "e.min", 5, 5, 6, alt_.Z, alt_.N, 2, clock());
@@ -148,12 +149,17 @@ TEST_F(ErgebnisdateiTod, SchreibfehlerLaesstAlteDateienStehen)
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit grenze = {8192, 8192};
         setrlimit(RLIMIT_FSIZE, &grenze);
-        ergebnis_schreiben("daten/", "e.min", 5, 1, 2, neu.Z, neu.N, groesse, clock());
-        _exit(0);
+        if (freopen("fehler.txt", "w", stderr) == NULL) _exit(2);
+        const int ergebnis =
+            ergebnis_schreiben("daten/", "e.min", 5, 1, 2, neu.Z, neu.N, groesse, clock());
+        fflush(stderr);
+        _exit(ergebnis == 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(lies("fehler.txt").substr(0, 33), "Ergebnisdatei daten/e.min.5.Z.txt");
+    EXPECT_NE(lies("fehler.txt").find(": File too large\n"), std::string::npos) << lies("fehler.txt");
     EXPECT_EQ(lies("daten/e.min.5.Z.txt"), z);
     EXPECT_EQ(lies("daten/e.min.5.N.txt"), n);
     EXPECT_EQ(lies("daten/e.min.5.txt"), s);

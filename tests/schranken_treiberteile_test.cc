@@ -1,5 +1,6 @@
-// Pieces the drivers share: the check of m, the bound update, and one
-// direction's solve with its retry from the start basis.
+// Pieces the drivers share: the check of m, the bound update, one
+// direction's solve with its retry from the start basis, and the place that
+// an assertion in shared code names.
 #include "schranken.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,14 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+// A request that cannot be met returns NULL here too, as the C library does.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif
 
 TEST(Treiberteile, MPruefen)
 {
@@ -141,4 +150,17 @@ TEST(Treiberteile, RichtungMitWiederholungAusDerStartbasis)
     EXPECT_TRUE(maxZ == 5 && maxN == 3);
     clmatrix_freigeben(eZ);
     clmatrix_freigeben(eN);
+}
+
+// An allocation in code that the drivers share, failing: the message names the
+// driver's file and the line of its call, not the shared file's line.
+TEST(Treiberteile, ZusicherungNenntDieStelleDesTreibers)
+{
+    schnellzustand s;
+    s.quelle = "schranken_egalitaer_schnell.cc";
+    s.zeile = 7;
+    s.basis = NULL;
+    s.basiskapazitaet = 0;
+    EXPECT_DEATH(basisplatz_sichern(&s, (int64_t)1 << 61),
+                 "schranken_egalitaer_schnell\\.cc:7: failed assertion `basis != NULL'");
 }

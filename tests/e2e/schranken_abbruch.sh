@@ -80,15 +80,22 @@ grep -qx 'fertig! regulaer beendet.' ausgabe.2 || fehler "zweiter Arbeiter ohne 
 python3 "$daten/ecken_pruefen.py" daten e $liste
 python3 "$daten/ecken_pruefen.py" daten ve $liste
 
-# --- Without daten/: the writer's assertion, the job stays claimed, the rest
-# of the job file is kept.
+# --- Without daten/: the results are reported with the file and the reason,
+# the line stays claimed, no further job for daten/ is claimed, and the worker
+# ends with a non-zero status instead of its last line.
 mkdir "$arbeit/ohne" && cd "$arbeit/ohne"
 printf '%s\n' 'e 5' 've 5' > schranken.config.txt
 status=0
 "$BIN/schranken" > ausgabe.txt 2> fehler.txt || status=$?
-[ "$status" -ne 0 ] || fehler "Exit-Status 0 trotz fehlendem daten/"
-grep -Eq "^ergebnis_schreiben\.cc:[0-9]+: failed assertion \`ausgabefileZ != NULL'$" fehler.txt ||
-    fehler "Zusicherung fehlt: $(cat fehler.txt)"
+[ "$status" -eq 1 ] || fehler "Exit-Status $status trotz fehlendem daten/"
+cat > erwartet.txt <<'ENDE'
+Ergebnisdatei daten/e.min.5.Z.txt kann nicht angelegt werden: No such file or directory
+Ergebnisdatei daten/e.max.5.Z.txt kann nicht angelegt werden: No such file or directory
+Auftrag e 5 bleibt "(mache 5 e)": Ergebnis nicht geschrieben, keine weiteren Auftraege fuer daten/
+nicht regulaer beendet.
+ENDE
+vergleiche erwartet.txt fehler.txt
+grep -q 'regulaer beendet' ausgabe.txt && fehler "Schlusszeile trotz Fehler"
 printf '%s\n' '(mache 5 e)' 've 5' > erwartet.txt
 vergleiche erwartet.txt schranken.config.txt
 [ ! -e daten ] || fehler "daten/ angelegt"
