@@ -122,6 +122,16 @@ void diagonalkopie(cl_I** eckenZ, cl_I** eckenN, const int* symmetrie, int n);
 koeffizient** ungleichungsmatrix(int m, dimension* dimU);
 // The same, but NULL when the memory cannot be had.
 koeffizient** ungleichungsmatrix_anlegen(int m, dimension* dimU);
+// The same, but only when kopien matrices of its size (computed in 64 bits
+// before anything is allocated) fit the machine's physical memory; otherwise,
+// or when the allocation fails, prints the message of speicher_fehlt and
+// returns NULL.
+koeffizient** ungleichungsmatrix_halten(int m, dimension* dimU, int kopien);
+// The bytes that kopien inequality matrices of m take, counted in 64 bits.
+int64_t ungleichungen_bytes(int m, int kopien);
+// Prints the message for a system of m that cannot be held, with the bytes it
+// would need.
+void speicher_fehlt(int m, int64_t bytes);
 // The equation system G w = b of one family, freshly allocated: vollstaendig 0
 // egalitarian (b is the divisor list of m), 1 fully egalitarian. *b receives
 // the right sides (free with free), *dimG the size; returns G.

@@ -132,17 +132,10 @@ int m_pruefen(int m);
 // admissible m.
 int schranken_beginnen(int m, int vollstaendig, const char* const banner[3]);
 
-// Builds the inequality matrix U of m, printing "%d Ungleichungen
-// aufgestellt: ...". Returns U; *dimU receives its size. When kopien matrices
-// of that size would not fit the machine's memory (the size is computed in 64
-// bits before anything is allocated), or the allocation fails, it prints the
-// message of speicher_fehlt and returns NULL.
+// Builds the inequality matrix U of m as ungleichungsmatrix_halten does,
+// printing "%d Ungleichungen aufgestellt: ..." when it could be held. Returns
+// U (NULL after the message of speicher_fehlt); *dimU receives its size.
 koeffizient** ungleichungen_aufstellen(int m, dimension* dimU, int kopien);
-
-// The bytes that kopien inequality matrices of m take, counted in 64 bits.
-int64_t ungleichungen_bytes(int m, int kopien);
-// The message for a system of m that cannot be held: bytes it would need.
-void speicher_fehlt(int m, int64_t bytes);
 
 // Builds the equation system of the family and removes dependent equations,
 // printing "%d Gleichungen aufgestellt: ..." and "es bleiben"/"Es bleiben ...".

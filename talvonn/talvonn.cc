@@ -62,13 +62,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // as the worker: a system that the memory cannot hold is refused
+    dimension dimU;
+    koeffizient** U = ungleichungsmatrix_halten(m, &dimU, 1);
+    if (U == NULL) return 1;
+
     strichzeile(59);
     printf("| Talvonn fuer egalitaere Gewichte: m = %d\n", m);
     strichzeile(69);
 
     // inequalities
-    dimension dimU;
-    koeffizient** U = ungleichungsmatrix(m, &dimU);
     const int n = dimU.spalten;
     const int r3 = dim_g3(m).zeilen, r2 = dimU.zeilen - r3;
     printf("%d Ungleichungen aufgestellt. G3 liefert dabei %d Stueck.\n", dimU.zeilen, r3);

@@ -193,6 +193,14 @@ for m in 32768 32771 92685 2147483647; do
     pruefe "m = $m" 1 "$arbeit/gross" $m
 done
 
+# an admissible m whose system no machine here can hold is refused before the
+# banner, with the worker's message; the bytes are n(n-1) rows (odd m) of n
+# 16-bit coefficients and one row pointer each
+m=32767 n=16383
+printf 'Zu wenig Speicher fuer m = %d: das System braucht %d Bytes. Programm abgebrochen\n' \
+    $m $(( n * (n - 1) * (2 * n + 8) )) >"$arbeit/speicher"
+pruefe "m = $m" 1 "$arbeit/speicher" $m
+
 # --- a large accepted m: the prime 601 lists in about a second -------------
 # The equation systems of a prime are one row of 2s with right side m in each
 # family, rank 1, one symmetry class; U has n(n-1) rows, each a sum or

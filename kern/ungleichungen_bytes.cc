@@ -1,4 +1,4 @@
-#include "schranken.h"
+#include "kern.h"
 
 // Rows and columns as the generators count them, each product in 64 bits: m
 // near the largest admissible value needs terabytes.
