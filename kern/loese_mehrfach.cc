@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <cstdlib>
 
@@ -14,8 +14,9 @@
 // with the full formulas. Which entries of A are non-zero is kept in a byte
 // mask, and the non-zero count of every column over the remaining rows is
 // updated with it, so that the column choice counts without scanning.
-void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
-                    int32_t anzahl, cl_I** XZ, cl_I** XN)
+template <class T>
+void loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
+                    int32_t anzahl, T** XZ, T** XN)
 {
     const int zeilen = d.zeilen, spalten = d.spalten;
     int* sz = (int*)malloc(sizeof(int) * (size_t)(spalten > 0 ? spalten : 1));
@@ -36,7 +37,7 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
     for (int k = 0; k < spalten; k++) besetzt[k] = 0;
     for (int i = 0; i < zeilen; i++)
         for (int k = 0; k < spalten; k++) {
-            nn[(size_t)i * spalten + k] = !cln::zerop(AZ[i][k]);
+            nn[(size_t)i * spalten + k] = !zerop(AZ[i][k]);
             besetzt[k] += nn[(size_t)i * spalten + k];
         }
     auto nichtnull = [&](int zeile, int spalte) {
@@ -53,7 +54,7 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
     };
     const int e = min(zeilen, spalten);
 
-    cl_I fZ, fN, neuN;
+    T fZ, fN, neuN;
     for (int j = 0; j <= e - 2; j++) {
         // Column choice: the first column with the most zeros among the rows
         // from position j on that still has a non-zero entry there.
@@ -106,16 +107,16 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
                     AN[rho][kappa] = neuN;
                 }
                 kuerze(&AZ[rho][kappa], &AN[rho][kappa]);
-                markieren(rho, kappa, !cln::zerop(AZ[rho][kappa]));
+                markieren(rho, kappa, !zerop(AZ[rho][kappa]));
             }
             AZ[rho][c] = 0;
             AN[rho][c] = 1;
             markieren(rho, c, false);
             for (int32_t s = 0; s < anzahl; s++) {
-                cl_I* bZ = BZ[s];
-                cl_I* bN = BN[s];
-                if (cln::zerop(bZ[pi])) continue;
-                if (cln::zerop(bZ[rho])) {
+                T* bZ = BZ[s];
+                T* bN = BN[s];
+                if (zerop(bZ[pi])) continue;
+                if (zerop(bZ[rho])) {
                     bZ[rho] = -(fZ * bZ[pi]);
                     bN[rho] = fN * bN[pi];
                 } else {
@@ -146,10 +147,10 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
     }
 
     for (int32_t s = 0; s < anzahl; s++) {
-        cl_I* bZ = BZ[s];
-        cl_I* bN = BN[s];
-        cl_I* xZ = XZ[s];
-        cl_I* xN = XN[s];
+        T* bZ = BZ[s];
+        T* bN = BN[s];
+        T* xZ = XZ[s];
+        T* xN = XN[s];
         for (int k = spalten - 1; k >= e; k--) {
             xZ[sz[k]] = 0;
             xN[sz[k]] = 1;
@@ -165,7 +166,7 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
             xN[c] = bN[rho];
             for (int k = i + 1; k < spalten; k++) {
                 const int kappa = sz[k];
-                if (!nichtnull(rho, kappa) || cln::zerop(xZ[kappa])) continue;
+                if (!nichtnull(rho, kappa) || zerop(xZ[kappa])) continue;
                 neuN = xN[c] * AN[rho][kappa] * xN[kappa];
                 xZ[c] = xZ[c] * AN[rho][kappa] * xN[kappa] -
                         xN[c] * AZ[rho][kappa] * xZ[kappa];
@@ -185,3 +186,10 @@ void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
     free(sz);
     free(zz);
 }
+
+template void loese_mehrfach<cl_I>(cl_I**, cl_I**, dimension, cl_I**, cl_I**,
+                                   int32_t, cl_I**, cl_I**);
+template void loese_mehrfach<maschinenzahl>(maschinenzahl**, maschinenzahl**,
+                                            dimension, maschinenzahl**,
+                                            maschinenzahl**, int32_t,
+                                            maschinenzahl**, maschinenzahl**);

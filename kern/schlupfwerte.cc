@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // The rows of the basic slacks are evaluated over the common denominator D of
 // the non-zero B1 entries: with xb_l = X_l / D the value is
@@ -6,24 +6,25 @@
 // non-zero entries, so this is far cheaper than adding fractions term by term,
 // and the reduced result is the same. Each row is visited through its list of
 // non-zero entries, and b1stelle finds the B1 entry of a column.
+template <class T>
 void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
 {
+    simplexzahlen<T>& z = zahlen<T>(a);
     const int32_t dimB1 = a->dimB1;
-    cl_I D = 1;
+    T D = 1;
     int32_t anzahl = 0;
     for (int32_t l = 0; l < dimB1; l++) {
-        if (cln::zerop(a->xbZB1[l])) continue;
+        if (zerop(z.xbZB1[l])) continue;
         a->nichtnull[anzahl++] = l;
-        if (a->xbNB1[l] != 1) D = cln::lcm(D, a->xbNB1[l]);
+        if (z.xbNB1[l] != 1) D = lcm(D, z.xbNB1[l]);
     }
     for (int32_t t = 0; t < anzahl; t++) {
         const int32_t l = a->nichtnull[t];
-        a->xbGanz[t] = a->xbNB1[l] == D ? a->xbZB1[l]
-                                        : a->xbZB1[l] * cln::exquo(D, a->xbNB1[l]);
+        z.xbGanz[t] = z.xbNB1[l] == D ? z.xbZB1[l] : z.xbZB1[l] * exquo(D, z.xbNB1[l]);
     }
     for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = t;
     const bool struktur = j >= 0 && j < d.spalten;
-    cl_I S;
+    T S;
     for (int32_t k = 0; k < a->dimB2; k++) {
         const int32_t zeilennummer = a->B2[k] - d.spalten;
         const koeffizient* zeile = U[zeilennummer];
@@ -34,25 +35,29 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
             if (t < 0) continue;
             const koeffizient u = a->zeilenwert[q];
             if (u == 1)
-                S = S + a->xbGanz[t];
+                S = S + z.xbGanz[t];
             else if (u == -1)
-                S = S - a->xbGanz[t];
+                S = S - z.xbGanz[t];
             else
-                S = S + cl_I(u) * a->xbGanz[t];
+                S = S + T(u) * z.xbGanz[t];
         }
         const koeffizient arj = struktur ? zeile[j] : 0;
         if (arj != 0)
-            S = cl_I(arj) * D - S;
+            S = T(arj) * D - S;
         else
             S = -S;
-        if (cln::zerop(S)) {
-            a->xbZB2[k] = 0;
-            a->xbNB2[k] = 1;
+        if (zerop(S)) {
+            z.xbZB2[k] = 0;
+            z.xbNB2[k] = 1;
         } else {
-            a->xbZB2[k] = S;
-            a->xbNB2[k] = D;
-            kuerze(&a->xbZB2[k], &a->xbNB2[k]);
+            z.xbZB2[k] = S;
+            z.xbNB2[k] = D;
+            kuerze(&z.xbZB2[k], &z.xbNB2[k]);
         }
     }
     for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = -1;
 }
+
+template void schlupfwerte<cl_I>(simplexarbeit*, koeffizient**, dimension, int32_t);
+template void schlupfwerte<maschinenzahl>(simplexarbeit*, koeffizient**, dimension,
+                                          int32_t);

@@ -1,7 +1,7 @@
 // Exact Gaussian elimination: worked systems (including the pivot choices that
 // decide the result of singular systems) and random sparse systems checked by
 // multiplying the solution back in exact rational arithmetic.
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,214 @@
+// Inside of the exact simplex family: the work state of one call, the machine-
+// integer fast path and the helpers of the iterations. The programs need none
+// of it; they call dualersimplex, simplex and simplex_weiter of kern.h.
+#ifndef SIMPLEX_INTERN_H
+#define SIMPLEX_INTERN_H
+
+#include "kern.h"
+
+#include <cstdlib>
+#include <numeric>
+
+// ---------------------------------------------------------------------------
+// Fast path. Every iteration is decided from the basis lists alone, so it can
+// be computed in machine integers and, when a value leaves their range, be
+// computed again in cl_I from the same lists: the fractions of both are in
+// normal form and equal, so the decision and every value written back are
+// the same. A maschinenzahl operation whose exact result lies outside
+// [-schnellgrenze, schnellgrenze] sets ueberlauf and yields 1 (a harmless
+// stand-in: the iteration goes on to its end and is then thrown away).
+// With the compile definition NUR_EXAKT every iteration is computed in cl_I.
+extern bool ueberlauf;
+extern int64_t schnellgrenze;  // INT64_MAX, lowered only by tests
+#ifdef NUR_EXAKT
+constexpr bool mit_schnellweg = false;
+#else
+constexpr bool mit_schnellweg = true;
+#endif
+
+struct maschinenzahl {
+    int64_t w;
+    maschinenzahl(int64_t wert = 0) : w(wert) {}
+};
+
+inline maschinenzahl begrenzt(bool zuGross, int64_t r)
+{
+    if (zuGross || r > schnellgrenze || r < -schnellgrenze) {
+        ueberlauf = true;
+        return 1;
+    }
+    return r;
+}
+inline maschinenzahl operator*(maschinenzahl a, maschinenzahl b)
+{
+    int64_t r;
+    const bool zuGross = __builtin_mul_overflow(a.w, b.w, &r);
+    return begrenzt(zuGross, r);
+}
+inline maschinenzahl operator+(maschinenzahl a, maschinenzahl b)
+{
+    int64_t r;
+    const bool zuGross = __builtin_add_overflow(a.w, b.w, &r);
+    return begrenzt(zuGross, r);
+}
+inline maschinenzahl operator-(maschinenzahl a, maschinenzahl b)
+{
+    int64_t r;
+    const bool zuGross = __builtin_sub_overflow(a.w, b.w, &r);
+    return begrenzt(zuGross, r);
+}
+// Every stored value lies within [-INT64_MAX, INT64_MAX], so negation is exact.
+inline maschinenzahl operator-(maschinenzahl a) { return -a.w; }
+inline bool operator==(maschinenzahl a, maschinenzahl b) { return a.w == b.w; }
+inline bool operator!=(maschinenzahl a, maschinenzahl b) { return a.w != b.w; }
+inline bool operator<(maschinenzahl a, maschinenzahl b) { return a.w < b.w; }
+inline bool operator>(maschinenzahl a, maschinenzahl b) { return a.w > b.w; }
+inline bool zerop(maschinenzahl a) { return a.w == 0; }
+inline bool minusp(maschinenzahl a) { return a.w < 0; }
+inline bool plusp(maschinenzahl a) { return a.w > 0; }
+inline maschinenzahl exquo(maschinenzahl a, maschinenzahl b) { return a.w / b.w; }
+// Least common multiple of two positive values.
+inline maschinenzahl lcm(maschinenzahl a, maschinenzahl b)
+{
+    return maschinenzahl(a.w / std::gcd(a.w, b.w)) * b;
+}
+// kuerze for machine integers: the same normal form.
+void kuerze(maschinenzahl* a, maschinenzahl* b);
+
+inline const cl_I& exakt(const cl_I& x) { return x; }
+inline cl_I exakt(maschinenzahl x) { return cl_I((long long)x.w); }
+
+// ---------------------------------------------------------------------------
+// The fraction arrays of one work state, in one kind of number.
+template <class T>
+struct simplexzahlen {
+    T **GB1Z, **GB1N;   // basis system (or its transpose, the dual system)
+    T *bB1Z, *bB1N;     // right side of the dual system
+    T *xbZB1, *xbNB1;   // B1 part of the basic solution or of a representation
+    T *xbZB2, *xbNB2;   // slack values, or the B2 part of a representation
+    T *xbZ, *xbN;       // basic values by basic position
+    T *yZ, *yN;         // dual value of every row of U, then of G
+    T *yZB1, *yNB1;     // solution of the dual system
+    T* xbGanz;          // non-zero entries of xbZB1 over their common denominator
+    T **rsZ, **rsN;     // right sides solved together: right side k in row k
+    T **lsZ, **lsN;     // its solution in row k
+};
+
+// Work state of one call of the simplex family: the basis split into basic
+// structural columns B1, basic slacks B2, non-basic structural columns N1 and
+// non-basic slacks N2 (the tight rows), and the fraction arrays of the square
+// basis system (equations, then tight rows, over the B1 columns) once in cl_I
+// and once in machine integers. A basic position p < dimB1 belongs to B1[p],
+// p >= dimB1 to B2[p - dimB1]; a non-basic position e < dimN1 to N1[e],
+// e >= dimN1 to N2[e - dimN1].
+struct simplexarbeit {
+    const char* quelle;  // source file and line of the calling routine,
+    unsigned zeile;      // named by its assertion messages
+    int32_t *B1, *B2, *N1, *N2;
+    int32_t dimB1, dimB2, dimN1, dimN2;
+    simplexzahlen<cl_I> exakt;
+    simplexzahlen<maschinenzahl> schnell;
+    int32_t* nichtnull;    // positions of the non-zero entries of xbZB1
+    int32_t* zeilenanfang; // the non-zero entries of U row by row: row k
+    int32_t* zeilenspalte; // holds zeilenspalte/zeilenwert[zeilenanfang[k]
+    koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
+    int32_t* b1stelle;     // per structural column: -1, or its index in
+                           // nichtnull while schlupfwerte runs
+    int32_t kapRechts;     // room for right sides solved together
+};
+
+template <class T> simplexzahlen<T>& zahlen(simplexarbeit* a);
+template <> inline simplexzahlen<cl_I>& zahlen<cl_I>(simplexarbeit* a) { return a->exakt; }
+template <> inline simplexzahlen<maschinenzahl>& zahlen<maschinenzahl>(simplexarbeit* a)
+{
+    return a->schnell;
+}
+
+// Assertion that names the routine which set up the work state.
+#define ZUSICHERUNG_ARBEIT(a, bedingung)                                      \
+    ((bedingung) ? (void)0                                                    \
+                 : zusicherung_fehlgeschlagen((a)->quelle, (a)->zeile,        \
+                                              #bedingung))
+
+// Allocates the work arrays (dual values too when mitdualwerten) and splits
+// basis into the four lists; the basis must be valid (asserted).
+void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
+                           dimension dimG,
+                           const int32_t* basis, int32_t dimbasis,
+                           bool mitdualwerten, const char* quelle,
+                           unsigned zeile);
+void simplexarbeit_freigeben(simplexarbeit* a);
+
+// Gaussian elimination of loeselinearesgleichungssystem on A for anzahl right
+// sides BZ[k]/BN[k] at once, solutions into XZ[k]/XN[k]: the pivots depend on
+// A only, so each solution equals the one for that right side alone.
+template <class T>
+void loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
+                    int32_t anzahl, T** XZ, T** XN);
+// s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
+template <class T>
+void summand_addieren(T* sZ, T* sN, koeffizient k, const T& xZ, const T& xN);
+
+// The helpers below work on the arrays of zahlen<T>(a).
+// Builds the basis system once and solves it for several right sides: for
+// spalten[k] = -1 the basic right side (b; 0), otherwise the column
+// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k].
+template <class T>
+void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+                          koeffizient** G, const koeffizient* b, dimension dimG,
+                          const int32_t* spalten, int32_t anzahl);
+// Solution k of basissystem_mehrfach as basic values into xbZ/xbN (slack
+// values into xbZB2/xbNB2 as well).
+template <class T>
+void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
+                            int32_t k);
+// Solution k of basissystem_mehrfach as representation of column j into
+// xbZB1/xbNB1 and xbZB2/xbNB2.
+template <class T>
+void darstellung_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
+                             int32_t k, int32_t j);
+// The B2 part from the B1 part: for every basic slack of row r the value
+// a_rj - U[r] . xb_B1 into xbZB2/xbNB2, where a_rj = U[r][j] for a structural
+// column j and 0 otherwise (j < 0 or a slack: the basic solution, or the
+// representation of a slack column).
+template <class T>
+void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
+// Dual values of the current basis for objective c into yZ/yN.
+template <class T>
+void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
+               dimension d, koeffizient** G, dimension dimG);
+// z_j = y . (column j of [U; G]) for a structural column j.
+template <class T>
+void spaltenpreis(simplexarbeit* a, koeffizient** U, dimension d,
+                  koeffizient** G, dimension dimG, int32_t j, T* zZ, T* zN);
+// Primal ratio test over the basic positions with positive representation
+// entry (only columns in [von, bis) when nurbereich): the leaving position, or
+// -1 when none takes part.
+template <class T>
+int32_t quotiententest(simplexarbeit* a, dimension d, bool nurbereich,
+                       int32_t von, int32_t bis);
+// Writes the basis (B1, then B2) and the structural values of xbZ/xbN back.
+template <class T>
+void basis_zurueckschreiben(simplexarbeit* a, dimension d, int32_t* basis,
+                            cl_I* xZ, cl_I* xN);
+
+// Basic values of the current basis into xbZ/xbN (exact arrays).
+void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
+                  koeffizient** G, const koeffizient* b, dimension dimG);
+// Representation of column j (structural or non-basic slack) into
+// xbZB1/xbNB1 and xbZB2/xbNB2 (exact arrays).
+void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
+                        koeffizient** G, dimension dimG, int32_t j);
+// Exchanges the non-basic column at non-basic position e with the basic
+// column at basic position p.
+void basisaustausch(simplexarbeit* a, int32_t e, int32_t p);
+// Counts one exchange and prints its progress mark.
+void austausch_melden(int32_t* schritte);
+// The primal simplex iterations up to and including the closing line; the
+// result code 0, 1 or 2.
+int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
+                      dimension d, koeffizient** G, const koeffizient* b,
+                      dimension dimG, int32_t* basis, cl_I* xZ, cl_I* xN,
+                      int32_t* schritte, int32_t maxschritte);
+
+#endif
