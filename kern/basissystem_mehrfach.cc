@@ -5,8 +5,9 @@
 // solution: b on the equations, 0 on the tight rows; of a structural column j:
 // its entries in G and in the tight rows; of a slack column t: 1 on its own
 // tight row, 0 elsewhere. All right sides are solved with one elimination.
+// Returns whether the basis system is regular.
 template <class T>
-void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
                           koeffizient** G, const koeffizient* b, dimension dimG,
                           const int32_t* spalten, int32_t anzahl)
 {
@@ -37,14 +38,14 @@ void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
             z.rsN[k][e] = 1;
         }
     }
-    loese_mehrfach<T>(z.GB1Z, z.GB1N, {dimB1, dimB1}, z.rsZ, z.rsN, anzahl,
+    return loese_mehrfach<T>(z.GB1Z, z.GB1N, {dimB1, dimB1}, z.rsZ, z.rsN, anzahl,
                       z.lsZ, z.lsN);
 }
 
-template void basissystem_mehrfach<cl_I>(simplexarbeit*, koeffizient**, dimension,
+template bool basissystem_mehrfach<cl_I>(simplexarbeit*, koeffizient**, dimension,
                                          koeffizient**, const koeffizient*,
                                          dimension, const int32_t*, int32_t);
-template void basissystem_mehrfach<maschinenzahl>(simplexarbeit*, koeffizient**,
+template bool basissystem_mehrfach<maschinenzahl>(simplexarbeit*, koeffizient**,
                                                   dimension, koeffizient**,
                                                   const koeffizient*, dimension,
                                                   const int32_t*, int32_t);

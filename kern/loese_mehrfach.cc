@@ -7,7 +7,7 @@
 // as pivot column, which keeps the sparse basis systems of the simplex
 // routines sparse. A and the right sides are destroyed. A singular system
 // yields 0 for every component without pivot; an inconsistent one is not
-// detected.
+// detected. Returns whether A is square and regular.
 //
 // Every stored fraction is in normal form. Terms that are zero are skipped:
 // they would leave the stored value unchanged, so the results are the same as
@@ -15,7 +15,7 @@
 // mask, and the non-zero count of every column over the remaining rows is
 // updated with it, so that the column choice counts without scanning.
 template <class T>
-void loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
+bool loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
                     int32_t anzahl, T** XZ, T** XN)
 {
     const int zeilen = d.zeilen, spalten = d.spalten;
@@ -180,16 +180,21 @@ void loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
         }
     }
 
+    // Regular when the system is square and every pivot is non-zero.
+    bool regulaer = zeilen == spalten;
+    for (int i = 0; i < e; i++) regulaer = regulaer && nichtnull(zz[i], sz[i]);
+
     free(pivotzeile);
     free(besetzt);
     free(nn);
     free(sz);
     free(zz);
+    return regulaer;
 }
 
-template void loese_mehrfach<cl_I>(cl_I**, cl_I**, dimension, cl_I**, cl_I**,
+template bool loese_mehrfach<cl_I>(cl_I**, cl_I**, dimension, cl_I**, cl_I**,
                                    int32_t, cl_I**, cl_I**);
-template void loese_mehrfach<maschinenzahl>(maschinenzahl**, maschinenzahl**,
+template bool loese_mehrfach<maschinenzahl>(maschinenzahl**, maschinenzahl**,
                                             dimension, maschinenzahl**,
                                             maschinenzahl**, int32_t,
                                             maschinenzahl**, maschinenzahl**);

@@ -92,6 +92,8 @@ struct simplexzahlen {
     T* xbGanz;          // non-zero entries of xbZB1 over their common denominator
     T **rsZ, **rsN;     // right sides solved together: right side k in row k
     T **lsZ, **lsN;     // its solution in row k
+    bool wertegueltig;  // xbZ/xbN hold the basic values of the current basis,
+                        // solved from a regular basis system
 };
 
 // Work state of one call of the simplex family: the basis split into basic
@@ -142,8 +144,9 @@ void simplexarbeit_freigeben(simplexarbeit* a);
 // Gaussian elimination of loeselinearesgleichungssystem on A for anzahl right
 // sides BZ[k]/BN[k] at once, solutions into XZ[k]/XN[k]: the pivots depend on
 // A only, so each solution equals the one for that right side alone.
+// Returns whether A is square and regular.
 template <class T>
-void loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
+bool loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
                     int32_t anzahl, T** XZ, T** XN);
 // s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
 template <class T>
@@ -152,9 +155,10 @@ void summand_addieren(T* sZ, T* sN, koeffizient k, const T& xZ, const T& xN);
 // The helpers below work on the arrays of zahlen<T>(a).
 // Builds the basis system once and solves it for several right sides: for
 // spalten[k] = -1 the basic right side (b; 0), otherwise the column
-// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k].
+// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k]. Returns
+// whether the basis system is regular.
 template <class T>
-void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
                           koeffizient** G, const koeffizient* b, dimension dimG,
                           const int32_t* spalten, int32_t anzahl);
 // Solution k of basissystem_mehrfach as basic values into xbZ/xbN (slack
@@ -199,6 +203,11 @@ void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
 // xbZB1/xbNB1 and xbZB2/xbNB2 (exact arrays).
 void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
                         koeffizient** G, dimension dimG, int32_t j);
+// Before a degenerate exchange (the leaving value is 0): moves the basic
+// values in xbZ/xbN to the positions that basisaustausch(a, e, p) gives their
+// columns, the entering column with value 0. They stay the basic values.
+template <class T>
+void basiswerte_nachfuehren(simplexarbeit* a, int32_t e, int32_t p);
 // Exchanges the non-basic column at non-basic position e with the basic
 // column at basic position p.
 void basisaustausch(simplexarbeit* a, int32_t e, int32_t p);

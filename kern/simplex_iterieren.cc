@@ -16,7 +16,7 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
                           dimension d, koeffizient** G, const koeffizient* b,
                           dimension dimG)
 {
-    const simplexzahlen<T>& z = zahlen<T>(a);
+    simplexzahlen<T>& z = zahlen<T>(a);
     dualwerte<T>(a, c, U, d, G, dimG);
 
     primalwahl w = {-1, 0, -1};
@@ -42,14 +42,35 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
     }
 
     // The basic solution and the representation of the entering column
-    // share the basis system and are solved together.
+    // share the basis system and are solved together. Basic values still
+    // valid after a degenerate exchange are not solved again.
+    const bool neu = !z.wertegueltig;
     const int32_t rechts[2] = {-1, w.eintrittSpalte};
-    basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, w.eintritt < 0 ? 1 : 2);
-    basiswerte_uebernehmen<T>(a, U, d, 0);
+    const int32_t anzahl = (neu ? 1 : 0) + (w.eintritt < 0 ? 0 : 1);
+    bool regulaer = true;
+    if (anzahl > 0)
+        regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts + (neu ? 0 : 1),
+                                           anzahl);
+    if (neu) {
+        basiswerte_uebernehmen<T>(a, U, d, 0);
+        z.wertegueltig = regulaer;
+    }
     if (w.eintritt < 0) return w;
-    darstellung_uebernehmen<T>(a, U, d, 1, w.eintrittSpalte);
+    darstellung_uebernehmen<T>(a, U, d, neu ? 1 : 0, w.eintrittSpalte);
     w.p = quotiententest<T>(a, d, false, 0, 0);
     return w;
+}
+
+// Before the exchange: after a degenerate one (leaving value 0) the basic
+// values stay those of the new basis, otherwise they are solved again.
+template <class T>
+void nachfuehren(simplexarbeit* a, int32_t e, int32_t p)
+{
+    simplexzahlen<T>& z = zahlen<T>(a);
+    if (z.wertegueltig && zerop(z.xbZ[p]))
+        basiswerte_nachfuehren<T>(a, e, p);
+    else
+        z.wertegueltig = false;
 }
 
 }  // namespace
@@ -80,8 +101,14 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
             ueberlauf = false;
             w = primal_waehlen<maschinenzahl>(a, c, U, d, G, b, dimG);
             schnell = !ueberlauf;
+            if (!schnell) a->schnell.wertegueltig = false;
         }
         if (!schnell) w = primal_waehlen<cl_I>(a, c, U, d, G, b, dimG);
+        // Only the arrays of the kind that decided are up to date.
+        if (schnell)
+            a->exakt.wertegueltig = false;
+        else
+            a->schnell.wertegueltig = false;
 
         if (w.eintritt < 0) {
             ergebnis = 0;
@@ -95,6 +122,10 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
             ergebnis = 1;
             break;
         }
+        if (schnell)
+            nachfuehren<maschinenzahl>(a, w.eintritt, w.p);
+        else
+            nachfuehren<cl_I>(a, w.eintritt, w.p);
         basisaustausch(a, w.eintritt, w.p);
         austausch_melden(schritte);
     }

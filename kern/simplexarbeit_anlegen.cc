@@ -187,6 +187,7 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     z.lsZ = lsZ;
     z.lsN = lsN;
 
+    z.wertegueltig = s.wertegueltig = false;
     for (int64_t t = 0; t < gesamt; t++) spaltenart[t] = 0;
     a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;
     for (int32_t i = 0; i < dimbasis; i++) {
