@@ -86,9 +86,8 @@ dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
         if (w.beste < 0) {
             nehmen = true;
         } else {
-            const T links = qZ * QN, rechtsProdukt = PZ * qN;
-            const bool kleiner = links < rechtsProdukt;
-            const bool gleich = links == rechtsProdukt;
+            const int v = vergleich(qZ, QN, PZ, qN);
+            const bool kleiner = v < 0, gleich = v == 0;
             if (e >= dimN1 && w.beste < dimN1)
                 nehmen = kleiner;
             else

@@ -23,9 +23,9 @@ int32_t quotiententest(simplexarbeit* a, dimension d, bool nurbereich,
         tZ = z.xbZ[p] * alphaN;
         tN = z.xbN[p] * alphaZ;
         if (beste >= 0) {
-            const T links = tZ * besterN, rechts = besterZ * tN;
-            if (links > rechts) continue;
-            if (links == rechts && (spalte >= besteSpalte || (!inB1 && besteSpalte < d.spalten)))
+            const int v = vergleich(tZ, besterN, besterZ, tN);
+            if (v > 0) continue;
+            if (v == 0 && (spalte >= besteSpalte || (!inB1 && besteSpalte < d.spalten)))
                 continue;
         }
         kuerze(&tZ, &tN);

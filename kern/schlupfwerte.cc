@@ -2,9 +2,11 @@
 
 // The rows of the basic slacks are evaluated over the common denominator D of
 // the non-zero B1 entries: with xb_l = X_l / D the value is
-// (a_rj * D - sum U[r][B1[l]] * X_l) / D, reduced once. The rows of U have few
-// non-zero entries, so this is far cheaper than adding fractions term by term,
-// and the reduced result is the same. Each row is visited through its list of
+// (a_rj * D - sum U[r][B1[l]] * X_l) / D, left unreduced (zero as 0/1): the
+// slack values and the B2 part of a representation are only compared and
+// tested for their sign, never written back, and D > 0. The rows of U have
+// few non-zero entries, so this is far cheaper than adding fractions term by
+// term. Each row is visited through its list of
 // non-zero entries, and b1stelle finds the B1 entry of a column.
 template <class T>
 void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
@@ -46,14 +48,8 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
             S = T(arj) * D - S;
         else
             S = -S;
-        if (zerop(S)) {
-            z.xbZB2[k] = 0;
-            z.xbNB2[k] = 1;
-        } else {
-            z.xbZB2[k] = S;
-            z.xbNB2[k] = D;
-            kuerze(&z.xbZB2[k], &z.xbNB2[k]);
-        }
+        z.xbZB2[k] = S;
+        z.xbNB2[k] = zerop(S) ? T(1) : D;
     }
     for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = -1;
 }

@@ -75,6 +75,17 @@ inline maschinenzahl lcm(maschinenzahl a, maschinenzahl b)
 // kuerze for machine integers: the same normal form.
 void kuerze(maschinenzahl* a, maschinenzahl* b);
 
+// Sign of a * b - c * d, without overflow for machine integers.
+inline int vergleich(const cl_I& a, const cl_I& b, const cl_I& c, const cl_I& d)
+{
+    return cln::compare(a * b, c * d);
+}
+inline int vergleich(maschinenzahl a, maschinenzahl b, maschinenzahl c, maschinenzahl d)
+{
+    const __int128 links = (__int128)a.w * b.w, rechts = (__int128)c.w * d.w;
+    return links < rechts ? -1 : links > rechts ? 1 : 0;
+}
+
 inline const cl_I& exakt(const cl_I& x) { return x; }
 inline cl_I exakt(maschinenzahl x) { return cl_I((long long)x.w); }
 
@@ -86,6 +97,7 @@ struct simplexzahlen {
     T *bB1Z, *bB1N;     // right side of the dual system
     T *xbZB1, *xbNB1;   // B1 part of the basic solution or of a representation
     T *xbZB2, *xbNB2;   // slack values, or the B2 part of a representation
+                        // (positive denominators, not reduced)
     T *xbZ, *xbN;       // basic values by basic position
     T *yZ, *yN;         // dual value of every row of U, then of G
     T *yZB1, *yNB1;     // solution of the dual system
@@ -174,7 +186,7 @@ void darstellung_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
 // The B2 part from the B1 part: for every basic slack of row r the value
 // a_rj - U[r] . xb_B1 into xbZB2/xbNB2, where a_rj = U[r][j] for a structural
 // column j and 0 otherwise (j < 0 or a slack: the basic solution, or the
-// representation of a slack column).
+// representation of a slack column). The B2 values are left unreduced.
 template <class T>
 void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
 // Dual values of the current basis for objective c into yZ/yN.
