@@ -17,9 +17,14 @@
 // the same. A maschinenzahl operation whose exact result lies outside
 // [-schnellgrenze, schnellgrenze] sets ueberlauf and yields 1 (a harmless
 // stand-in: the iteration goes on to its end and is then thrown away).
-// With the compile definition NUR_EXAKT every iteration is computed in cl_I.
+// With the compile definition NUR_EXAKT every iteration is computed in cl_I;
+// SCHNELLGRENZE lowers the limit (test builds that force the fallback).
 extern bool ueberlauf;
-extern int64_t schnellgrenze;  // INT64_MAX, lowered only by tests
+#ifdef SCHNELLGRENZE
+constexpr int64_t schnellgrenze = SCHNELLGRENZE;
+#else
+constexpr int64_t schnellgrenze = INT64_MAX;
+#endif
 #ifdef NUR_EXAKT
 constexpr bool mit_schnellweg = false;
 #else

@@ -2,6 +2,6 @@
 
 #include <cstdint>
 
-// State of the machine-integer fast path of the simplex family.
+// Set by the machine-integer fast path of the simplex family when a value
+// leaves its range.
 bool ueberlauf = false;
-int64_t schnellgrenze = INT64_MAX;
