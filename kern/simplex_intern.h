@@ -128,11 +128,11 @@ struct simplexarbeit {
     simplexzahlen<cl_I> exakt;
     simplexzahlen<maschinenzahl> schnell;
     int32_t* nichtnull;    // positions of the non-zero entries of xbZB1
-    int32_t* zeilenanfang; // the non-zero entries of U row by row: row k
-    int32_t* zeilenspalte; // holds zeilenspalte/zeilenwert[zeilenanfang[k]
-    koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
-    int32_t* b1stelle;     // per structural column: -1, or its index in
-                           // nichtnull while schlupfwerte runs
+    int32_t* spaltenanfang;  // the non-zero entries of U column by column:
+    int32_t* spaltenzeile;   // column j holds spaltenzeile/spaltenwert[
+    koeffizient* spaltenwert; //   spaltenanfang[j] .. spaltenanfang[j + 1] - 1]
+    int32_t* b2stelle;       // per row of U: -1, or the B2 position of its
+                             // slack while schlupfwerte runs
     int32_t kapRechts;     // room for right sides solved together
 };
 

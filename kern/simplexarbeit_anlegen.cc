@@ -74,33 +74,33 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     ZUSICHERUNG_ARBEIT(a, nichtnull != NULL);
     cl_I* xbGanz = clvektor_anlegen(kapB1);
     ZUSICHERUNG_ARBEIT(a, xbGanz != NULL);
-    // U row by row as lists of its non-zero entries.
+    // U column by column as lists of its non-zero entries.
     int64_t besetzt = 0;
     for (int32_t k = 0; k < zeilen; k++)
         for (int32_t j = 0; j < spalten; j++)
             if (U[k][j] != 0) besetzt++;
-    int32_t* zeilenanfang = liste((int64_t)zeilen + 1);
-    ZUSICHERUNG_ARBEIT(a, zeilenanfang != NULL);
-    int32_t* zeilenspalte = liste(besetzt);
-    ZUSICHERUNG_ARBEIT(a, zeilenspalte != NULL);
-    koeffizient* zeilenwert =
+    int32_t* spaltenanfang = liste((int64_t)spalten + 1);
+    ZUSICHERUNG_ARBEIT(a, spaltenanfang != NULL);
+    int32_t* spaltenzeile = liste(besetzt);
+    ZUSICHERUNG_ARBEIT(a, spaltenzeile != NULL);
+    koeffizient* spaltenwert =
         (koeffizient*)malloc(sizeof(koeffizient) * (size_t)(besetzt > 0 ? besetzt : 1));
-    ZUSICHERUNG_ARBEIT(a, zeilenwert != NULL);
-    int32_t* b1stelle = liste(spalten);
-    ZUSICHERUNG_ARBEIT(a, b1stelle != NULL);
+    ZUSICHERUNG_ARBEIT(a, spaltenwert != NULL);
+    int32_t* b2stelle = liste(zeilen);
+    ZUSICHERUNG_ARBEIT(a, b2stelle != NULL);
     {
         int32_t q = 0;
-        for (int32_t k = 0; k < zeilen; k++) {
-            zeilenanfang[k] = q;
-            for (int32_t j = 0; j < spalten; j++)
+        for (int32_t j = 0; j < spalten; j++) {
+            spaltenanfang[j] = q;
+            for (int32_t k = 0; k < zeilen; k++)
                 if (U[k][j] != 0) {
-                    zeilenspalte[q] = j;
-                    zeilenwert[q] = U[k][j];
+                    spaltenzeile[q] = k;
+                    spaltenwert[q] = U[k][j];
                     q++;
                 }
         }
-        zeilenanfang[zeilen] = q;
-        for (int32_t j = 0; j < spalten; j++) b1stelle[j] = -1;
+        spaltenanfang[spalten] = q;
+        for (int32_t k = 0; k < zeilen; k++) b2stelle[k] = -1;
     }
     // Right sides solved together: the primal routines take the basic
     // solution and one entering column, the dual simplex the basic solution
@@ -177,10 +177,10 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     z.xbN = xbN;
     a->nichtnull = nichtnull;
     z.xbGanz = xbGanz;
-    a->zeilenanfang = zeilenanfang;
-    a->zeilenspalte = zeilenspalte;
-    a->zeilenwert = zeilenwert;
-    a->b1stelle = b1stelle;
+    a->spaltenanfang = spaltenanfang;
+    a->spaltenzeile = spaltenzeile;
+    a->spaltenwert = spaltenwert;
+    a->b2stelle = b2stelle;
     a->kapRechts = kapRechts;
     z.rsZ = rsZ;
     z.rsN = rsN;

@@ -53,12 +53,12 @@ void simplexarbeit_freigeben(simplexarbeit* a)
     free(a->N1);
     free(a->N2);
     free(a->nichtnull);
-    free(a->zeilenanfang);
-    free(a->zeilenspalte);
-    free(a->zeilenwert);
-    free(a->b1stelle);
-    a->zeilenanfang = a->zeilenspalte = a->b1stelle = NULL;
-    a->zeilenwert = NULL;
+    free(a->spaltenanfang);
+    free(a->spaltenzeile);
+    free(a->spaltenwert);
+    free(a->b2stelle);
+    a->spaltenanfang = a->spaltenzeile = a->b2stelle = NULL;
+    a->spaltenwert = NULL;
     a->B1 = a->B2 = a->N1 = a->N2 = NULL;
     a->nichtnull = NULL;
 }
