@@ -139,8 +139,12 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
             ueberlauf = false;
             w = dual_waehlen<maschinenzahl>(&a, c, U, d, G, b, dimG, rechts);
             schnell = !ueberlauf;
+            if (schnell) schnell_gerechnet++;
         }
-        if (!schnell) w = dual_waehlen<cl_I>(&a, c, U, d, G, b, dimG, rechts);
+        if (!schnell) {
+            exakt_gerechnet++;
+            w = dual_waehlen<cl_I>(&a, c, U, d, G, b, dimG, rechts);
+        }
 
         if (w.r < 0) {
             ergebnis = 0;

@@ -20,6 +20,9 @@
 // With the compile definition NUR_EXAKT every iteration is computed in cl_I;
 // SCHNELLGRENZE lowers the limit (test builds that force the fallback).
 extern bool ueberlauf;
+// Iterations decided in machine integers and iterations computed in cl_I
+// (the fallbacks, and every iteration without the fast path), since start.
+extern int64_t schnell_gerechnet, exakt_gerechnet;
 #ifdef SCHNELLGRENZE
 constexpr int64_t schnellgrenze = SCHNELLGRENZE;
 #else

@@ -101,9 +101,13 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
             ueberlauf = false;
             w = primal_waehlen<maschinenzahl>(a, c, U, d, G, b, dimG);
             schnell = !ueberlauf;
+            if (schnell) schnell_gerechnet++;
             if (!schnell) a->schnell.wertegueltig = false;
         }
-        if (!schnell) w = primal_waehlen<cl_I>(a, c, U, d, G, b, dimG);
+        if (!schnell) {
+            exakt_gerechnet++;
+            w = primal_waehlen<cl_I>(a, c, U, d, G, b, dimG);
+        }
         // Only the arrays of the kind that decided are up to date.
         if (schnell)
             a->exakt.wertegueltig = false;

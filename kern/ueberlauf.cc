@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
-// Set by the machine-integer fast path of the simplex family when a value
-// leaves its range.
+// State of the machine-integer fast path of the simplex family: the overflow
+// mark of the current iteration and the counts of iterations by arithmetic.
 bool ueberlauf = false;
+int64_t schnell_gerechnet = 0, exakt_gerechnet = 0;
