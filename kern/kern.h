@@ -65,38 +65,58 @@ std::string dezimaltext(const cl_I& x);
 
 // ---------------------------------------------------------------------------
 // Fractions.
-int min(int a, int b);
-int max(int a, int b);
+int min(int a, int b);  // the smaller of a and b
+int max(int a, int b);  // the larger of a and b
+// Reduces a/b in place to lowest terms with b > 0, zero as 0/1; b != 0 (asserted).
 void kuerze(cl_I* a, cl_I* b);
+// The greatest common divisor of a and b, positive; b != 0 (asserted).
 cl_I ggT(cl_I a, cl_I b);
+// Debugging print of anzahl fractions Z[i]/N[i] on one line; returns 0.
 int vektorausgabeQ(const int32_t* Z, const int32_t* N, int anzahl);
 
-// Divisor and prime-divisor tables.
+// Divisor and prime-divisor tables, for n >= 1.
+// The number of divisors j of n with 2 <= j <= n.
 int dim_teiler(int n);
+// Writes those divisors ascending into t (dim_teiler(n) entries); returns their number.
 int teiler(int n, koeffizient* t);
+// The number of entries primteiler writes: the distinct primes of n (1 for n = 1).
 int dim_primteiler(int n);
+// Writes the distinct primes of n ascending into pt (dim_primteiler(n) entries); returns 0.
 int primteiler(int n, int* pt);
 // The list of primteiler and its length (at most nine entries).
 int primteiler_suchen(int n, int* pt);
 
 // Inequality generators: U = [g2 rows; g3 rows], each row u meaning u.w <= 0.
+// The size {rows, m/2} of the g2 block of m.
 dimension dim_g2(int m);
+// Fills the dim_g2(m) rows U[0] .. with the sum inequalities; returns 0.
 int g2(int m, koeffizient** U, dimension d);
+// The size {rows, m/2} of the g3 block of m.
 dimension dim_g3(int m);
+// Fills the dim_g3(m) rows U[0] .. with the difference inequalities; returns 0.
 int g3(int m, koeffizient** U, dimension d);
 
-// Equation generators.
+// Equation generators: coefficients are at most 2 and right sides at most m,
+// so both fit their 16 bits for m <= 32767.
+// Fills the d.zeilen = dim_teiler(m) egalitarian rows for the divisor list b; returns 0.
 int e2g(int m, koeffizient** G, koeffizient* b, dimension d);
+// The size {rows, m/2} of the fully egalitarian system of m.
 dimension dim_ve2g(int m);
+// Fills the dim_ve2g(m) fully egalitarian rows and their right sides b; returns 0.
 int ve2g(int m, koeffizient** G, koeffizient* b, dimension d);
 
 // Exact linear algebra.
+// Solves A x = b (d.zeilen x d.spalten fractions in normal form) by Gaussian
+// elimination into x (d.spalten entries); A and b are destroyed; a singular
+// system gives 0 for every component without pivot.
 void loeselinearesgleichungssystem(cl_I** AZ, cl_I** AN, dimension d, cl_I* bZ,
                                    cl_I* bN, cl_I* xZ, cl_I* xN);
+// Writes independent columns of M into z (room for d.spalten, the rest -1) in
+// pivot order; returns their number, the rank.
 int linearunabhaengigespalten(koeffizient** M, dimension d, int* z);
 
-// Symmetry classes of the directions 0 .. n-1: symmetrie[i] is the
-// representative of direction i.
+// Symmetry classes of the directions 0 .. n-1: symmetrie[i] (n = m/2 entries)
+// is the representative of direction i.
 void symmetrie_egalitaer(int m, int* symmetrie);
 void symmetrie_vollstaendig_egalitaer(int m, koeffizient** G, dimension dimG,
                                       int* symmetrie);
@@ -122,15 +142,25 @@ void gleichungen_reduzieren(koeffizient*** G, koeffizient** b, dimension* dimG);
 // ---------------------------------------------------------------------------
 // Exact simplex family: maximise c.x subject to U x <= 0, G x = b, x >= 0.
 // Column numbers: structural columns 0 .. d.spalten-1, then one slack per row
-// of U. Result codes (Fehlerwert) 0 .. 3.
+// of U. Every routine needs a valid basis (dimbasis = d.zeilen + dimG.zeilen
+// distinct column numbers, asserted), c with d.spalten entries and xZ, xN with
+// d.spalten entries; it sets *schritte to the exchanges made, prints its
+// progress, and on a result that writes back rewrites basis (basic structural
+// columns first) and the vertex xZ/xN (reduced, positive denominators).
+// Values of any size are exact.
+// From a dual feasible basis: 0 primal feasible (written back), 1 infeasible.
 int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
                   koeffizient** G, const koeffizient* b, dimension dimG,
                   int32_t* basis, int32_t dimbasis, cl_I* xZ, cl_I* xN,
                   int32_t* schritte);
+// From a primal feasible basis: 0 optimum (written back), 1 unbounded, 2 after
+// maxschritte exchanges.
 int simplex(const koeffizient* c, koeffizient** U, dimension d, koeffizient** G,
             const koeffizient* b, dimension dimG, int32_t* basis,
             int32_t dimbasis, cl_I* xZ, cl_I* xN, int32_t* schritte,
             int32_t maxschritte);
+// simplex, then columns of [stoerspaltenVon, stoerspaltenBis) pivoted out at
+// the optimum: 0 none left basic, 3 some left (both written back), 1 and 2 as simplex.
 int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
                    koeffizient** G, const koeffizient* b, dimension dimG,
                    int32_t* basis, int32_t dimbasis, cl_I* xZ, cl_I* xN,
