@@ -97,6 +97,65 @@ inline int vergleich(maschinenzahl a, maschinenzahl b, maschinenzahl c, maschine
 inline const cl_I& exakt(const cl_I& x) { return x; }
 inline cl_I exakt(maschinenzahl x) { return cl_I((long long)x.w); }
 
+
+// x := x - f * y for fractions in normal form, reduced.
+template <class T>
+inline void abziehen(T* xZ, T* xN, const T& fZ, const T& fN, const T& yZ, const T& yN)
+{
+    if (zerop(*xZ)) {
+        *xZ = -(fZ * yZ);
+        *xN = fN * yN;
+    } else {
+        const T neuN = *xN * fN * yN;
+        *xZ = *xZ * fN * yN - *xN * fZ * yZ;
+        *xN = neuN;
+    }
+    kuerze(xZ, xN);
+}
+
+// The Gaussian elimination of loeselinearesgleichungssystem on a matrix A,
+// kept so that right sides can be solved afterwards, and the transposed
+// system as well: the pivot orders, which entries of the eliminated A are
+// non-zero, and every row operation "row zeile -= f * row pivot" in order.
+template <class T>
+struct zerlegung {
+    int32_t kapazitaet;      // rows and columns at most
+    dimension d;
+    int32_t *sz, *zz;        // column and row order of the pivots
+    unsigned char* nn;       // non-zero mask of the eliminated A, row-major
+    int32_t *besetzt, *pivotzeile;  // work lists of the elimination
+    int32_t anzahlSchritte;  // row operations recorded
+    int32_t *schrittZeile, *schrittPivot;
+    T *fZ, *fN;
+    bool regulaer;           // A square and every pivot non-zero
+};
+template <class T>
+void zerlegung_anlegen(zerlegung<T>* Z, int32_t kapazitaet);
+template <class T>
+void zerlegung_freigeben(zerlegung<T>* Z);
+// Eliminates A (at most Z->kapazitaet rows and columns) in place: the column
+// with the most zeros among the remaining rows is the pivot column. Returns
+// whether A is square and regular.
+template <class T>
+bool zerlegen(T** AZ, T** AN, dimension d, zerlegung<T>* Z);
+// Solves A x = b with the elimination of A: b is destroyed, x gets d.spalten
+// entries; without pivot a component is 0. The same x as elimination and
+// right side together.
+template <class T>
+void zerlegt_loesen(T** AZ, T** AN, const zerlegung<T>* Z, T* bZ, T* bN, T* xZ,
+                    T* xN);
+// Solves A^T y = c for a regular A (Z->regulaer) with its elimination: c has
+// d.spalten entries and is left alone, y gets d.zeilen entries.
+template <class T>
+void zerlegt_transponiert_loesen(T** AZ, T** AN, const zerlegung<T>* Z,
+                                 const T* cZ, const T* cN, T* yZ, T* yN);
+// loeselinearesgleichungssystem for anzahl right sides BZ[k]/BN[k] at once,
+// solutions into XZ[k]/XN[k]: the pivots depend on A only, so each solution
+// equals the one for that right side alone. Returns whether A is square and
+// regular.
+template <class T>
+bool loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
+                    int32_t anzahl, T** XZ, T** XN);
 // ---------------------------------------------------------------------------
 // The fraction arrays of one work state, in one kind of number.
 template <class T>
@@ -112,6 +171,7 @@ struct simplexzahlen {
     T* xbGanz;          // non-zero entries of xbZB1 over their common denominator
     T **rsZ, **rsN;     // right sides solved together: right side k in row k
     T **lsZ, **lsN;     // its solution in row k
+    zerlegung<T> basiszerlegung;  // elimination of the last basis system
     bool wertegueltig;  // xbZ/xbN hold the basic values of the current basis,
                         // solved from a regular basis system
 };
@@ -161,13 +221,6 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
                            unsigned zeile);
 void simplexarbeit_freigeben(simplexarbeit* a);
 
-// Gaussian elimination of loeselinearesgleichungssystem on A for anzahl right
-// sides BZ[k]/BN[k] at once, solutions into XZ[k]/XN[k]: the pivots depend on
-// A only, so each solution equals the one for that right side alone.
-// Returns whether A is square and regular.
-template <class T>
-bool loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
-                    int32_t anzahl, T** XZ, T** XN);
 // s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
 template <class T>
 void summand_addieren(T* sZ, T* sN, koeffizient k, const T& xZ, const T& xN);
@@ -181,6 +234,16 @@ template <class T>
 bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
                           koeffizient** G, const koeffizient* b, dimension dimG,
                           const int32_t* spalten, int32_t anzahl);
+// The matrix of the basis system into GB1Z/GB1N.
+template <class T>
+void basismatrix_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
+                            koeffizient** G, dimension dimG);
+// The right sides of basissystem_mehrfach into rsZ/rsN.
+template <class T>
+void rechte_seiten_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
+                              koeffizient** G, const koeffizient* b,
+                              dimension dimG, const int32_t* spalten,
+                              int32_t anzahl);
 // Solution k of basissystem_mehrfach as basic values into xbZ/xbN (slack
 // values into xbZB2/xbNB2 as well).
 template <class T>
@@ -201,6 +264,11 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
 template <class T>
 void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                dimension d, koeffizient** G, dimension dimG);
+// The same from basiszerlegung, the elimination of a regular basis system
+// with dimN2 + dimG.zeilen = dimB1 (the dual system is its transpose).
+template <class T>
+void dualwerte_zerlegt(simplexarbeit* a, const koeffizient* c, dimension d,
+                       dimension dimG);
 // z_j = y . (column j of [U; G]) for a structural column j.
 template <class T>
 void spaltenpreis(simplexarbeit* a, koeffizient** U, dimension d,

@@ -17,7 +17,16 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
                           dimension dimG)
 {
     simplexzahlen<T>& z = zahlen<T>(a);
-    dualwerte<T>(a, c, U, d, G, dimG);
+    // One elimination of the basis system serves the dual values, the basic
+    // solution and the representation. A basis system that is singular (or
+    // not square) is solved as each of them says, the dual system on its own.
+    basismatrix_aufstellen<T>(a, U, d, G, dimG);
+    const bool zerlegt = a->dimN2 + dimG.zeilen == a->dimB1 &&
+                         zerlegen(z.GB1Z, z.GB1N, {a->dimB1, a->dimB1}, &z.basiszerlegung);
+    if (zerlegt)
+        dualwerte_zerlegt<T>(a, c, d, dimG);
+    else
+        dualwerte<T>(a, c, U, d, G, dimG);
 
     primalwahl w = {-1, 0, -1};
     T zZ, zN;
@@ -47,10 +56,16 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
     const bool neu = !z.wertegueltig;
     const int32_t rechts[2] = {-1, w.eintrittSpalte};
     const int32_t anzahl = (neu ? 1 : 0) + (w.eintritt < 0 ? 0 : 1);
-    bool regulaer = true;
-    if (anzahl > 0)
-        regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts + (neu ? 0 : 1),
-                                           anzahl);
+    const int32_t* seiten = rechts + (neu ? 0 : 1);
+    bool regulaer = zerlegt;
+    if (zerlegt) {
+        rechte_seiten_aufstellen<T>(a, U, d, G, b, dimG, seiten, anzahl);
+        for (int32_t k = 0; k < anzahl; k++)
+            zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.rsZ[k], z.rsN[k],
+                           z.lsZ[k], z.lsN[k]);
+    } else if (anzahl > 0) {
+        regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, seiten, anzahl);
+    }
     if (neu) {
         basiswerte_uebernehmen<T>(a, U, d, 0);
         z.wertegueltig = regulaer;

@@ -187,6 +187,8 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     z.lsZ = lsZ;
     z.lsN = lsN;
 
+    zerlegung_anlegen(&z.basiszerlegung, kapB1);
+    zerlegung_anlegen(&s.basiszerlegung, kapB1);
     z.wertegueltig = s.wertegueltig = false;
     for (int64_t t = 0; t < gesamt; t++) spaltenart[t] = 0;
     a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;

@@ -25,6 +25,7 @@ void freigeben(simplexzahlen<cl_I>* z)
     clmatrix_freigeben(z->rsN);
     clmatrix_freigeben(z->lsZ);
     clmatrix_freigeben(z->lsN);
+    zerlegung_freigeben(&z->basiszerlegung);
     *z = simplexzahlen<cl_I>();
 }
 
@@ -39,6 +40,7 @@ void freigeben(simplexzahlen<maschinenzahl>* z)
         free(M[0]);
         free(M);
     }
+    zerlegung_freigeben(&z->basiszerlegung);
     *z = simplexzahlen<maschinenzahl>();
 }
 
