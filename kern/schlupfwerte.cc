@@ -11,18 +11,8 @@ template <class T>
 void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
 {
     simplexzahlen<T>& z = zahlen<T>(a);
-    const int32_t dimB1 = a->dimB1;
-    T D = 1;
-    int32_t anzahl = 0;
-    for (int32_t l = 0; l < dimB1; l++) {
-        if (zerop(z.xbZB1[l])) continue;
-        a->nichtnull[anzahl++] = l;
-        if (z.xbNB1[l] != 1) D = lcm(D, z.xbNB1[l]);
-    }
-    for (int32_t t = 0; t < anzahl; t++) {
-        const int32_t l = a->nichtnull[t];
-        z.xbGanz[t] = z.xbNB1[l] == D ? z.xbZB1[l] : z.xbZB1[l] * exquo(D, z.xbNB1[l]);
-    }
+    T D;
+    const int32_t anzahl = gemeinsamer_nenner<T>(a, &D);
     // Start every basic slack row at a_rj * D, then subtract the terms
     // column by column, visiting only the rows that hold the column.
     const bool struktur = j >= 0 && j < d.spalten;

@@ -196,6 +196,11 @@ struct simplexarbeit {
     koeffizient* spaltenwert; //   spaltenanfang[j] .. spaltenanfang[j + 1] - 1]
     int32_t* b2stelle;       // per row of U: -1, or the B2 position of its
                              // slack while schlupfwerte runs
+    int32_t* zeilenanfang;   // the same row by row: row k holds
+    int32_t* zeilenspalte;   // zeilenspalte/zeilenwert[zeilenanfang[k]
+    koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
+    int32_t* b1stelle;       // per structural column: -1, or its index in
+                             // nichtnull while quotiententest_entartet runs
     int32_t kapRechts;     // room for right sides solved together
 };
 
@@ -260,6 +265,17 @@ void darstellung_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
 // representation of a slack column). The B2 values are left unreduced.
 template <class T>
 void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
+// The common denominator D of the non-zero entries of xbZB1/xbNB1: their
+// positions into nichtnull, D times them into xbGanz; returns their number.
+template <class T>
+int32_t gemeinsamer_nenner(simplexarbeit* a, T* D);
+// The primal ratio test at a degenerate vertex from the B1 part of the
+// representation of the entering column j (in xbZB1/xbNB1): the position of
+// quotiententest when a basic slack of value 0 leaves and no basic value is
+// negative, otherwise -1 (quotiententest decides).
+template <class T>
+int32_t quotiententest_entartet(simplexarbeit* a, koeffizient** U, dimension d,
+                                int32_t j);
 // Dual values of the current basis for objective c into yZ/yN.
 template <class T>
 void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,

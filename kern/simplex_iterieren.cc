@@ -71,8 +71,18 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
         z.wertegueltig = regulaer;
     }
     if (w.eintritt < 0) return w;
-    darstellung_uebernehmen<T>(a, U, d, neu ? 1 : 0, w.eintrittSpalte);
-    w.p = quotiententest<T>(a, d, false, 0, 0);
+    // The B2 part of the representation only when the ratio test at a
+    // degenerate vertex does not decide without it.
+    const int32_t k = neu ? 1 : 0;
+    for (int32_t l = 0; l < a->dimB1; l++) {
+        z.xbZB1[l] = z.lsZ[k][l];
+        z.xbNB1[l] = z.lsN[k][l];
+    }
+    w.p = quotiententest_entartet<T>(a, U, d, w.eintrittSpalte);
+    if (w.p < 0) {
+        schlupfwerte<T>(a, U, d, w.eintrittSpalte);
+        w.p = quotiententest<T>(a, d, false, 0, 0);
+    }
     return w;
 }
 

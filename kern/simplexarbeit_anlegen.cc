@@ -102,6 +102,30 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
         spaltenanfang[spalten] = q;
         for (int32_t k = 0; k < zeilen; k++) b2stelle[k] = -1;
     }
+    // and row by row.
+    int32_t* zeilenanfang = liste((int64_t)zeilen + 1);
+    ZUSICHERUNG_ARBEIT(a, zeilenanfang != NULL);
+    int32_t* zeilenspalte = liste(besetzt);
+    ZUSICHERUNG_ARBEIT(a, zeilenspalte != NULL);
+    koeffizient* zeilenwert =
+        (koeffizient*)malloc(sizeof(koeffizient) * (size_t)(besetzt > 0 ? besetzt : 1));
+    ZUSICHERUNG_ARBEIT(a, zeilenwert != NULL);
+    int32_t* b1stelle = liste(spalten);
+    ZUSICHERUNG_ARBEIT(a, b1stelle != NULL);
+    {
+        int32_t q = 0;
+        for (int32_t k = 0; k < zeilen; k++) {
+            zeilenanfang[k] = q;
+            for (int32_t j = 0; j < spalten; j++)
+                if (U[k][j] != 0) {
+                    zeilenspalte[q] = j;
+                    zeilenwert[q] = U[k][j];
+                    q++;
+                }
+        }
+        zeilenanfang[zeilen] = q;
+        for (int32_t j = 0; j < spalten; j++) b1stelle[j] = -1;
+    }
     // Right sides solved together: the primal routines take the basic
     // solution and one entering column, the dual simplex the basic solution
     // and every non-basic column.
@@ -181,6 +205,10 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     a->spaltenzeile = spaltenzeile;
     a->spaltenwert = spaltenwert;
     a->b2stelle = b2stelle;
+    a->zeilenanfang = zeilenanfang;
+    a->zeilenspalte = zeilenspalte;
+    a->zeilenwert = zeilenwert;
+    a->b1stelle = b1stelle;
     a->kapRechts = kapRechts;
     z.rsZ = rsZ;
     z.rsN = rsN;
