@@ -20,19 +20,11 @@ int32_t quotiententest_entartet(simplexarbeit* a, koeffizient** U, dimension d, 
     T D;
     const int32_t anzahl = gemeinsamer_nenner<T>(a, &D);
     for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = t;
-    const bool struktur = j < d.spalten;
     int32_t beste = -1, besteSpalte = 0;
-    T S;
     for (int32_t k = 0; k < a->dimB2; k++) {
         const int32_t p = a->dimB1 + k, spalte = a->B2[k];
         if (!zerop(z.xbZ[p]) || (beste >= 0 && spalte > besteSpalte)) continue;
-        const int32_t r = spalte - d.spalten;
-        S = struktur && U[r][j] != 0 ? T(U[r][j]) * D : T(0);
-        for (int32_t q = a->zeilenanfang[r]; q < a->zeilenanfang[r + 1]; q++) {
-            const int32_t t = a->b1stelle[a->zeilenspalte[q]];
-            if (t >= 0) S = S - T(a->zeilenwert[q]) * z.xbGanz[t];
-        }
-        if (plusp(S)) {
+        if (plusp(zeile_auswerten<T>(a, U, d, spalte - d.spalten, j, D))) {
             beste = p;
             besteSpalte = spalte;
         }

@@ -191,16 +191,11 @@ struct simplexarbeit {
     simplexzahlen<cl_I> exakt;
     simplexzahlen<maschinenzahl> schnell;
     int32_t* nichtnull;    // positions of the non-zero entries of xbZB1
-    int32_t* spaltenanfang;  // the non-zero entries of U column by column:
-    int32_t* spaltenzeile;   // column j holds spaltenzeile/spaltenwert[
-    koeffizient* spaltenwert; //   spaltenanfang[j] .. spaltenanfang[j + 1] - 1]
-    int32_t* b2stelle;       // per row of U: -1, or the B2 position of its
-                             // slack while schlupfwerte runs
-    int32_t* zeilenanfang;   // the same row by row: row k holds
-    int32_t* zeilenspalte;   // zeilenspalte/zeilenwert[zeilenanfang[k]
+    int32_t* zeilenanfang;   // the non-zero entries of U row by row: row k
+    int32_t* zeilenspalte;   // holds zeilenspalte/zeilenwert[zeilenanfang[k]
     koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
     int32_t* b1stelle;       // per structural column: -1, or its index in
-                             // nichtnull while quotiententest_entartet runs
+                             // nichtnull while the rows of U are evaluated
     int32_t kapRechts;     // room for right sides solved together
 };
 
@@ -269,6 +264,20 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
 // positions into nichtnull, D times them into xbGanz; returns their number.
 template <class T>
 int32_t gemeinsamer_nenner(simplexarbeit* a, T* D);
+// a_rj * D - U[r] . X over the non-zero B1 entries X = xbGanz (b1stelle set by
+// the caller), where a_rj = U[r][j] for a structural column j, else 0.
+template <class T>
+inline T zeile_auswerten(simplexarbeit* a, koeffizient** U, dimension d, int32_t r,
+                         int32_t j, const T& D)
+{
+    const simplexzahlen<T>& z = zahlen<T>(a);
+    T S = j >= 0 && j < d.spalten && U[r][j] != 0 ? T(U[r][j]) * D : T(0);
+    for (int32_t q = a->zeilenanfang[r]; q < a->zeilenanfang[r + 1]; q++) {
+        const int32_t t = a->b1stelle[a->zeilenspalte[q]];
+        if (t >= 0) S = S - T(a->zeilenwert[q]) * z.xbGanz[t];
+    }
+    return S;
+}
 // The primal ratio test at a degenerate vertex from the B1 part of the
 // representation of the entering column j (in xbZB1/xbNB1): the position of
 // quotiententest when a basic slack of value 0 leaves and no basic value is

@@ -74,35 +74,11 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     ZUSICHERUNG_ARBEIT(a, nichtnull != NULL);
     cl_I* xbGanz = clvektor_anlegen(kapB1);
     ZUSICHERUNG_ARBEIT(a, xbGanz != NULL);
-    // U column by column as lists of its non-zero entries.
+    // U row by row as lists of its non-zero entries.
     int64_t besetzt = 0;
     for (int32_t k = 0; k < zeilen; k++)
         for (int32_t j = 0; j < spalten; j++)
             if (U[k][j] != 0) besetzt++;
-    int32_t* spaltenanfang = liste((int64_t)spalten + 1);
-    ZUSICHERUNG_ARBEIT(a, spaltenanfang != NULL);
-    int32_t* spaltenzeile = liste(besetzt);
-    ZUSICHERUNG_ARBEIT(a, spaltenzeile != NULL);
-    koeffizient* spaltenwert =
-        (koeffizient*)malloc(sizeof(koeffizient) * (size_t)(besetzt > 0 ? besetzt : 1));
-    ZUSICHERUNG_ARBEIT(a, spaltenwert != NULL);
-    int32_t* b2stelle = liste(zeilen);
-    ZUSICHERUNG_ARBEIT(a, b2stelle != NULL);
-    {
-        int32_t q = 0;
-        for (int32_t j = 0; j < spalten; j++) {
-            spaltenanfang[j] = q;
-            for (int32_t k = 0; k < zeilen; k++)
-                if (U[k][j] != 0) {
-                    spaltenzeile[q] = k;
-                    spaltenwert[q] = U[k][j];
-                    q++;
-                }
-        }
-        spaltenanfang[spalten] = q;
-        for (int32_t k = 0; k < zeilen; k++) b2stelle[k] = -1;
-    }
-    // and row by row.
     int32_t* zeilenanfang = liste((int64_t)zeilen + 1);
     ZUSICHERUNG_ARBEIT(a, zeilenanfang != NULL);
     int32_t* zeilenspalte = liste(besetzt);
@@ -201,10 +177,6 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     z.xbN = xbN;
     a->nichtnull = nichtnull;
     z.xbGanz = xbGanz;
-    a->spaltenanfang = spaltenanfang;
-    a->spaltenzeile = spaltenzeile;
-    a->spaltenwert = spaltenwert;
-    a->b2stelle = b2stelle;
     a->zeilenanfang = zeilenanfang;
     a->zeilenspalte = zeilenspalte;
     a->zeilenwert = zeilenwert;

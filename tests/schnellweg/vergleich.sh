@@ -9,7 +9,7 @@
 set -euo pipefail
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
-liste="4 5 7 8 10 11 13 14 16 17 19 20 22 23 25 26 28 29"
+liste="4 5 7 8 10 11 13 14 16 17 19 20 21 22 23 25 26 28 29"
 codes="e ve ee eve se sve ge gve f-e f+e f-ve f+ve"
 lauf() { # program directory
     mkdir -p "$2/daten" "$2/daten.schnell"
