@@ -10,11 +10,12 @@
 #include <numeric>
 
 // ---------------------------------------------------------------------------
-// Fast path. Every iteration is decided from the basis lists alone, so it can
-// be computed in machine integers and, when a value leaves their range, be
-// computed again in cl_I from the same lists: the fractions of both are in
-// normal form and equal, so the decision and every value written back are
-// the same. A maschinenzahl operation whose exact result lies outside
+// Fast path. Every iteration is decided from the basis lists (and the basic
+// values that each kind of number carries over a degenerate exchange for
+// itself), so it can be computed in machine integers and, when a value leaves
+// their range, be computed again in cl_I from the same lists: both compute
+// the same values in the same form, so the decision and every value written
+// back are the same. A maschinenzahl operation whose exact result lies outside
 // [-schnellgrenze, schnellgrenze] sets ueberlauf and yields 1 (a harmless
 // stand-in: the iteration goes on to its end and is then thrown away).
 // With the compile definition NUR_EXAKT every iteration is computed in cl_I;
