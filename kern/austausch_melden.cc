@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // Exchanges the non-basic column at non-basic position e (N1[e], or
 // N2[e - dimN1]) with the basic column at basic position p (B1[p], or

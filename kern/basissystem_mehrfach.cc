@@ -1,40 +1,27 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
-// The basis system over the B1 columns: the equations first, then the tight
-// rows in N2 order, every entry with denominator 1. Right side of the basic
-// solution: b on the equations, 0 on the tight rows; of a structural column j:
-// its entries in G and in the tight rows; of a slack column t: 1 on its own
-// tight row, 0 elsewhere. All right sides are solved with one elimination.
-void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+// The basis system is built and eliminated once (into basiszerlegung), and
+// every right side is solved with that elimination.
+template <class T>
+bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
                           koeffizient** G, const koeffizient* b, dimension dimG,
                           const int32_t* spalten, int32_t anzahl)
 {
-    ZUSICHERUNG_ARBEIT(a, anzahl <= a->kapRechts);
-    const int32_t dimB1 = a->dimB1;
-    for (int32_t e = 0; e < dimG.zeilen; e++) {
-        for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = cl_I(G[e][a->B1[l]]);
-            a->GB1N[e][l] = 1;
-        }
-        for (int32_t k = 0; k < anzahl; k++) {
-            const int32_t j = spalten[k];
-            a->rsZ[k][e] = cl_I(j < 0 ? b[e] : j < d.spalten ? G[e][j] : 0);
-            a->rsN[k][e] = 1;
-        }
-    }
-    for (int32_t i = 0; i < a->dimN2; i++) {
-        const koeffizient* zeile = U[a->N2[i] - d.spalten];
-        const int32_t e = dimG.zeilen + i;
-        for (int32_t l = 0; l < dimB1; l++) {
-            a->GB1Z[e][l] = cl_I(zeile[a->B1[l]]);
-            a->GB1N[e][l] = 1;
-        }
-        for (int32_t k = 0; k < anzahl; k++) {
-            const int32_t j = spalten[k];
-            a->rsZ[k][e] = cl_I(j < 0 ? 0 : j < d.spalten ? zeile[j] : (a->N2[i] == j ? 1 : 0));
-            a->rsN[k][e] = 1;
-        }
-    }
-    loese_mehrfach(a->GB1Z, a->GB1N, {dimB1, dimB1}, a->rsZ, a->rsN, anzahl,
-                   a->lsZ, a->lsN);
+    simplexzahlen<T>& z = zahlen<T>(a);
+    basismatrix_aufstellen<T>(a, U, d, G, dimG);
+    rechte_seiten_aufstellen<T>(a, U, d, G, b, dimG, spalten, anzahl);
+    const bool regulaer =
+        zerlegen(z.GB1Z, z.GB1N, {a->dimB1, a->dimB1}, &z.basiszerlegung);
+    for (int32_t k = 0; k < anzahl; k++)
+        zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.rsZ[k], z.rsN[k], z.lsZ[k],
+                       z.lsN[k]);
+    return regulaer;
 }
+
+template bool basissystem_mehrfach<cl_I>(simplexarbeit*, koeffizient**, dimension,
+                                         koeffizient**, const koeffizient*,
+                                         dimension, const int32_t*, int32_t);
+template bool basissystem_mehrfach<maschinenzahl>(simplexarbeit*, koeffizient**,
+                                                  dimension, koeffizient**,
+                                                  const koeffizient*, dimension,
+                                                  const int32_t*, int32_t);

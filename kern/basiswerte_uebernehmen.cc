@@ -1,18 +1,25 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
+template <class T>
 void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
                             int32_t k)
 {
+    simplexzahlen<T>& z = zahlen<T>(a);
     const int32_t dimB1 = a->dimB1;
     for (int32_t l = 0; l < dimB1; l++) {
-        a->xbZB1[l] = a->lsZ[k][l];
-        a->xbNB1[l] = a->lsN[k][l];
-        a->xbZ[l] = a->lsZ[k][l];
-        a->xbN[l] = a->lsN[k][l];
+        z.xbZB1[l] = z.lsZ[k][l];
+        z.xbNB1[l] = z.lsN[k][l];
+        z.xbZ[l] = z.lsZ[k][l];
+        z.xbN[l] = z.lsN[k][l];
     }
-    schlupfwerte(a, U, d, -1);
+    schlupfwerte<T>(a, U, d, -1);
     for (int32_t p = 0; p < a->dimB2; p++) {
-        a->xbZ[dimB1 + p] = a->xbZB2[p];
-        a->xbN[dimB1 + p] = a->xbNB2[p];
+        z.xbZ[dimB1 + p] = z.xbZB2[p];
+        z.xbN[dimB1 + p] = z.xbNB2[p];
     }
 }
+
+template void basiswerte_uebernehmen<cl_I>(simplexarbeit*, koeffizient**,
+                                           dimension, int32_t);
+template void basiswerte_uebernehmen<maschinenzahl>(simplexarbeit*, koeffizient**,
+                                                    dimension, int32_t);

@@ -68,16 +68,23 @@ std::string dezimaltext(const cl_I& x);
 
 // ---------------------------------------------------------------------------
 // Fractions.
-int min(int a, int b);
-int max(int a, int b);
+int min(int a, int b);  // the smaller of a and b
+int max(int a, int b);  // the larger of a and b
+// Reduces a/b in place to lowest terms with b > 0, zero as 0/1; b != 0 (asserted).
 void kuerze(cl_I* a, cl_I* b);
+// The greatest common divisor of a and b, positive; b != 0 (asserted).
 cl_I ggT(cl_I a, cl_I b);
+// Debugging print of anzahl fractions Z[i]/N[i] on one line; returns 0.
 int vektorausgabeQ(const int32_t* Z, const int32_t* N, int anzahl);
 
-// Divisor and prime-divisor tables.
+// Divisor and prime-divisor tables, for n >= 1.
+// The number of divisors j of n with 2 <= j <= n.
 int dim_teiler(int n);
+// Writes those divisors ascending into t (dim_teiler(n) entries); returns their number.
 int teiler(int n, koeffizient* t);
+// The number of entries primteiler writes: the distinct primes of n (1 for n = 1).
 int dim_primteiler(int n);
+// Writes the distinct primes of n ascending into pt (dim_primteiler(n) entries); returns 0.
 int primteiler(int n, int* pt);
 // The list of primteiler and its length (at most nine entries).
 int primteiler_suchen(int n, int* pt);
@@ -87,28 +94,36 @@ int primteiler_suchen(int n, int* pt);
 // stop the program where a count does not fit a dimension.
 int64_t anzahl_g2(int m);
 int64_t anzahl_g3(int m);
+// The size {rows, m/2} of the g2 block of m.
 dimension dim_g2(int m);
+// Fills the dim_g2(m) rows U[0] .. with the sum inequalities; returns 0.
 int g2(int m, koeffizient** U, dimension d);
+// The size {rows, m/2} of the g3 block of m.
 dimension dim_g3(int m);
+// Fills the dim_g3(m) rows U[0] .. with the difference inequalities; returns 0.
 int g3(int m, koeffizient** U, dimension d);
 
-// Equation generators.
+// Equation generators: coefficients are at most 2 and right sides at most m,
+// so both fit their 16 bits for m <= 32767.
+// Fills the d.zeilen = dim_teiler(m) egalitarian rows for the divisor list b; returns 0.
 int e2g(int m, koeffizient** G, koeffizient* b, dimension d);
+// The size {rows, m/2} of the fully egalitarian system of m.
 dimension dim_ve2g(int m);
+// Fills the dim_ve2g(m) fully egalitarian rows and their right sides b; returns 0.
 int ve2g(int m, koeffizient** G, koeffizient* b, dimension d);
 
 // Exact linear algebra.
+// Solves A x = b (d.zeilen x d.spalten fractions in normal form) by Gaussian
+// elimination into x (d.spalten entries); A and b are destroyed; a singular
+// system gives 0 for every component without pivot.
 void loeselinearesgleichungssystem(cl_I** AZ, cl_I** AN, dimension d, cl_I* bZ,
                                    cl_I* bN, cl_I* xZ, cl_I* xN);
-// The same for anzahl right sides BZ[k]/BN[k] at once, solutions into
-// XZ[k]/XN[k]: the pivots depend on A only, so each solution equals the one
-// of loeselinearesgleichungssystem for that right side alone.
-void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
-                    int32_t anzahl, cl_I** XZ, cl_I** XN);
+// Writes independent columns of M into z (room for d.spalten, the rest -1) in
+// pivot order; returns their number, the rank.
 int linearunabhaengigespalten(koeffizient** M, dimension d, int* z);
 
-// Symmetry classes of the directions 0 .. n-1: symmetrie[i] is the
-// representative of direction i.
+// Symmetry classes of the directions 0 .. n-1: symmetrie[i] (n = m/2 entries)
+// is the representative of direction i.
 void symmetrie_egalitaer(int m, int* symmetrie);
 void symmetrie_vollstaendig_egalitaer(int m, koeffizient** G, dimension dimG,
                                       int* symmetrie);
@@ -146,119 +161,29 @@ void gleichungen_reduzieren(koeffizient*** G, koeffizient** b, dimension* dimG);
 // ---------------------------------------------------------------------------
 // Exact simplex family: maximise c.x subject to U x <= 0, G x = b, x >= 0.
 // Column numbers: structural columns 0 .. d.spalten-1, then one slack per row
-// of U. Result codes (Fehlerwert) 0 .. 3.
+// of U. Every routine needs a valid basis (dimbasis = d.zeilen + dimG.zeilen
+// distinct column numbers, asserted), c with d.spalten entries and xZ, xN with
+// d.spalten entries; it sets *schritte to the exchanges made, prints its
+// progress, and on a result that writes back rewrites basis (basic structural
+// columns first) and the vertex xZ/xN (reduced, positive denominators).
+// Values of any size are exact.
+// From a dual feasible basis: 0 primal feasible (written back), 1 infeasible.
 int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
                   koeffizient** G, const koeffizient* b, dimension dimG,
                   int32_t* basis, int32_t dimbasis, cl_I* xZ, cl_I* xN,
                   int32_t* schritte);
+// From a primal feasible basis: 0 optimum (written back), 1 unbounded, 2 after
+// maxschritte exchanges.
 int simplex(const koeffizient* c, koeffizient** U, dimension d, koeffizient** G,
             const koeffizient* b, dimension dimG, int32_t* basis,
             int32_t dimbasis, cl_I* xZ, cl_I* xN, int32_t* schritte,
             int32_t maxschritte);
+// simplex, then columns of [stoerspaltenVon, stoerspaltenBis) pivoted out at
+// the optimum: 0 none left basic, 3 some left (both written back), 1 and 2 as simplex.
 int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
                    koeffizient** G, const koeffizient* b, dimension dimG,
                    int32_t* basis, int32_t dimbasis, cl_I* xZ, cl_I* xN,
                    int32_t* schritte, int32_t maxschritte,
                    int32_t stoerspaltenVon, int32_t stoerspaltenBis);
-
-// Work state of one call of the simplex family: the basis split into basic
-// structural columns B1, basic slacks B2, non-basic structural columns N1 and
-// non-basic slacks N2 (the tight rows), and the fraction arrays of the square
-// basis system (equations, then tight rows, over the B1 columns). A basic
-// position p < dimB1 belongs to B1[p], p >= dimB1 to B2[p - dimB1]; a
-// non-basic position e < dimN1 to N1[e], e >= dimN1 to N2[e - dimN1].
-struct simplexarbeit {
-    const char* quelle;  // source file and line of the calling routine,
-    unsigned zeile;      // named by its assertion messages
-    int32_t *B1, *B2, *N1, *N2;
-    int32_t dimB1, dimB2, dimN1, dimN2;
-    cl_I **GB1Z, **GB1N;   // basis system (or its transpose, the dual system)
-    cl_I *bB1Z, *bB1N;     // right side of the dual system
-    cl_I *xbZB1, *xbNB1;   // B1 part of the basic solution or of a representation
-    cl_I *xbZB2, *xbNB2;   // slack values, or the B2 part of a representation
-    cl_I *xbZ, *xbN;       // basic values by basic position
-    cl_I *yZ, *yN;         // dual value of every row of U, then of G
-    cl_I *yZB1, *yNB1;     // solution of the dual system
-    int32_t* nichtnull;    // positions of the non-zero entries of xbZB1
-    cl_I* xbGanz;          // those entries over their common denominator
-    int32_t* zeilenanfang; // the non-zero entries of U row by row: row k
-    int32_t* zeilenspalte; // holds zeilenspalte/zeilenwert[zeilenanfang[k]
-    koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
-    int32_t* b1stelle;     // per structural column: -1, or its index in
-                           // nichtnull while schlupfwerte runs
-    int32_t kapRechts;     // room for right sides solved together:
-    cl_I **rsZ, **rsN;     // right side k in row k
-    cl_I **lsZ, **lsN;     // its solution in row k
-};
-
-// Assertion that names the routine which set up the work state.
-#define ZUSICHERUNG_ARBEIT(a, bedingung)                                      \
-    ((bedingung) ? (void)0                                                    \
-                 : zusicherung_fehlgeschlagen((a)->quelle, (a)->zeile,        \
-                                              #bedingung))
-
-// Allocates the work arrays (dual values too when mitdualwerten) and splits
-// basis into the four lists; the basis must be valid (asserted).
-void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
-                           dimension dimG,
-                           const int32_t* basis, int32_t dimbasis,
-                           bool mitdualwerten, const char* quelle,
-                           unsigned zeile);
-void simplexarbeit_freigeben(simplexarbeit* a);
-// Builds the basis system once and solves it for several right sides: for
-// spalten[k] = -1 the basic right side (b; 0), otherwise the column
-// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k].
-void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
-                          koeffizient** G, const koeffizient* b, dimension dimG,
-                          const int32_t* spalten, int32_t anzahl);
-// Solution k of basissystem_mehrfach as basic values into xbZ/xbN (slack
-// values into xbZB2/xbNB2 as well).
-void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
-                            int32_t k);
-// Solution k of basissystem_mehrfach as representation of column j into
-// xbZB1/xbNB1 and xbZB2/xbNB2.
-void darstellung_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
-                             int32_t k, int32_t j);
-// Basic values of the current basis into xbZ/xbN.
-void basisloesung(simplexarbeit* a, koeffizient** U, dimension d,
-                  koeffizient** G, const koeffizient* b, dimension dimG);
-// Representation of column j (structural or non-basic slack) into
-// xbZB1/xbNB1 and xbZB2/xbNB2.
-void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
-                        koeffizient** G, dimension dimG, int32_t j);
-// The B2 part from the B1 part: for every basic slack of row r the value
-// a_rj - U[r] . xb_B1 into xbZB2/xbNB2, where a_rj = U[r][j] for a structural
-// column j and 0 otherwise (j < 0 or a slack: the basic solution, or the
-// representation of a slack column).
-void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j);
-// Dual values of the current basis for objective c into yZ/yN.
-void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
-               dimension d, koeffizient** G, dimension dimG);
-// z_j = y . (column j of [U; G]) for a structural column j.
-void spaltenpreis(const simplexarbeit* a, koeffizient** U, dimension d,
-                  koeffizient** G, dimension dimG, int32_t j, cl_I* zZ,
-                  cl_I* zN);
-// s := s + k * x for a fraction s, an integer k and a fraction x, reduced.
-void summand_addieren(cl_I* sZ, cl_I* sN, koeffizient k, const cl_I& xZ,
-                      const cl_I& xN);
-// Primal ratio test over the basic positions with positive representation
-// entry (only columns in [von, bis) when nurbereich): the leaving position, or
-// -1 when none takes part.
-int32_t quotiententest(const simplexarbeit* a, dimension d, bool nurbereich,
-                       int32_t von, int32_t bis);
-// Exchanges the non-basic column at non-basic position e with the basic
-// column at basic position p.
-void basisaustausch(simplexarbeit* a, int32_t e, int32_t p);
-// Counts one exchange and prints its progress mark.
-void austausch_melden(int32_t* schritte);
-// Writes the basis (B1, then B2) and the structural values of xbZ/xbN back.
-void basis_zurueckschreiben(const simplexarbeit* a, dimension d,
-                            int32_t* basis, cl_I* xZ, cl_I* xN);
-// The primal simplex iterations up to and including the closing line; the
-// result code 0, 1 or 2.
-int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
-                      dimension d, koeffizient** G, const koeffizient* b,
-                      dimension dimG, int32_t* basis, cl_I* xZ, cl_I* xN,
-                      int32_t* schritte, int32_t maxschritte);
 
 #endif

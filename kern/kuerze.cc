@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // Reduces a/b to lowest terms with a positive denominator; zero becomes 0/1.
 // The greatest common divisor is CLN's (the same value Euclid's algorithm
@@ -22,5 +22,30 @@ void kuerze(cl_I* a, cl_I* b)
     if (cln::minusp(*b)) {
         *a = -*a;
         *b = -*b;
+    }
+}
+
+// The same for machine integers. A zero denominator can only be the stand-in
+// of an overflow; it is marked so, and the iteration is computed again in cl_I.
+void kuerze(maschinenzahl* a, maschinenzahl* b)
+{
+    if (b->w == 0) {
+        ueberlauf = true;
+        *b = 1;
+    }
+    if (a->w == 0) {
+        *b = 1;
+        return;
+    }
+    if (a->w != 1 && a->w != -1 && b->w != 1 && b->w != -1) {
+        const int64_t teiler = std::gcd(a->w, b->w);
+        if (teiler != 1) {
+            a->w /= teiler;
+            b->w /= teiler;
+        }
+    }
+    if (b->w < 0) {
+        a->w = -a->w;
+        b->w = -b->w;
     }
 }

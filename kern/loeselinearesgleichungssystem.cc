@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // Solves A x = b exactly by Gaussian elimination with row and column
 // exchanges (the elimination itself is loese_mehrfach with one right side).

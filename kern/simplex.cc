@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // Maximises c.x from a primal feasible start basis with at most maxschritte
 // basis exchanges. 0: optimum, basis and vertex written back; 1: unbounded;

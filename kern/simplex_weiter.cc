@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,8 @@
 // with dual value 0) and lets only a column of the range leave. 0: optimum and
 // no column of the range basic; 3: optimum, but some stay basic; in both cases
 // the final basis and its vertex are written back. 1 and 2 as for simplex.
+// The clearing stage, which only the auxiliary problems reach, computes in
+// cl_I throughout.
 int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
                    koeffizient** G, const koeffizient* b, dimension dimG,
                    int32_t* basis, int32_t dimbasis, cl_I* xZ, cl_I* xN,
@@ -52,9 +54,10 @@ int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
            versuche);
 
     cl_I zZ, zN;
+    const simplexzahlen<cl_I>& z = a.exakt;
     for (int32_t versuch = 1; versuch <= versuche; versuch++) {
         printf("versuche %d. Spalte...\n", versuch);
-        dualwerte(&a, c, U, d, G, dimG);
+        dualwerte<cl_I>(&a, c, U, d, G, dimG);
 
         // Candidates: non-basic columns outside the range with z = 0, as
         // positions in the combined non-basic list.
@@ -62,14 +65,14 @@ int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
         for (int32_t e = 0; e < a.dimN1; e++) {
             const int32_t j = a.N1[e];
             if (imBereich(j)) continue;
-            spaltenpreis(&a, U, d, G, dimG, j, &zZ, &zN);
+            spaltenpreis<cl_I>(&a, U, d, G, dimG, j, &zZ, &zN);
             if (!cln::zerop(zZ)) continue;
             ZUSICHERUNG_ARBEIT(&a, anzahlPivotspalten < (d.spalten+d.zeilen));
             moeglichePivotspalten[anzahlPivotspalten++] = e;
         }
         for (int32_t f = 0; f < a.dimN2; f++) {
             const int32_t t = a.N2[f];
-            if (imBereich(t) || !cln::zerop(a.yZ[t - d.spalten])) continue;
+            if (imBereich(t) || !cln::zerop(z.yZ[t - d.spalten])) continue;
             ZUSICHERUNG_ARBEIT(&a, anzahlPivotspalten < (d.spalten+d.zeilen));
             moeglichePivotspalten[anzahlPivotspalten++] = a.dimN1 + f;
         }
@@ -93,7 +96,7 @@ int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
             const int32_t j = e < a.dimN1 ? a.N1[e] : a.N2[e - a.dimN1];
             spaltendarstellung(&a, U, d, G, dimG, j);
             const int32_t p =
-                quotiententest(&a, d, true, stoerspaltenVon, stoerspaltenBis);
+                quotiententest<cl_I>(&a, d, true, stoerspaltenVon, stoerspaltenBis);
             if (p < 0) {
                 printf("in %d-ter gefundener Pivotspalte erfolglos nach "
                        "Pivotzeile gesucht.\n",
@@ -114,7 +117,7 @@ int simplex_weiter(const koeffizient* c, koeffizient** U, dimension d,
     // The vertex written back belongs to the final basis, so it is solved
     // again after the last exchange.
     basisloesung(&a, U, d, G, b, dimG);
-    basis_zurueckschreiben(&a, d, basis, xZ, xN);
+    basis_zurueckschreiben<cl_I>(&a, d, basis, xZ, xN);
     const int32_t uebrig = stoerspalten();
     if (uebrig > 0) {
         ergebnis = 3;

@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <cstdlib>
 
@@ -119,37 +119,77 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
         spaltenart = liste(gesamt);
         ZUSICHERUNG_ARBEIT(a, spaltenart != NULL);
     }
+    // The same arrays in machine integers for the fast path.
+    simplexzahlen<maschinenzahl>& s = a->schnell;
+    auto vektor = [&](int64_t anzahl) {
+        maschinenzahl* v = (maschinenzahl*)malloc(sizeof(maschinenzahl) *
+                                                  (size_t)(anzahl > 0 ? anzahl : 1));
+        ZUSICHERUNG_ARBEIT(a, v != NULL);
+        for (int64_t i = 0; i < anzahl; i++) v[i] = 0;
+        return v;
+    };
+    auto matrix = [&](int32_t zeilen, int32_t spalten) {
+        maschinenzahl** M =
+            (maschinenzahl**)malloc(sizeof(maschinenzahl*) * (size_t)(zeilen > 0 ? zeilen : 1));
+        ZUSICHERUNG_ARBEIT(a, M != NULL);
+        M[0] = vektor((int64_t)zeilen * spalten);
+        for (int32_t i = 1; i < zeilen; i++) M[i] = M[0] + (int64_t)i * spalten;
+        return M;
+    };
+    s.yZ = mitdualwerten ? vektor((int64_t)zeilen + dimG.zeilen) : NULL;
+    s.yN = mitdualwerten ? vektor((int64_t)zeilen + dimG.zeilen) : NULL;
+    s.yZB1 = mitdualwerten ? vektor(kapB1) : NULL;
+    s.yNB1 = mitdualwerten ? vektor(kapB1) : NULL;
+    s.GB1Z = matrix(kapB1, kapB1);
+    s.GB1N = matrix(kapB1, kapB1);
+    s.bB1Z = vektor(kapB1);
+    s.bB1N = vektor(kapB1);
+    s.xbZB1 = vektor(kapB1);
+    s.xbNB1 = vektor(kapB1);
+    s.xbZB2 = vektor(kapB2);
+    s.xbNB2 = vektor(kapB2);
+    s.xbZ = vektor(dimbasis);
+    s.xbN = vektor(dimbasis);
+    s.xbGanz = vektor(kapB1);
+    s.rsZ = matrix(kapRechts, kapB1);
+    s.rsN = matrix(kapRechts, kapB1);
+    s.lsZ = matrix(kapRechts, kapB1);
+    s.lsN = matrix(kapRechts, kapB1);
 
-    a->yZ = yZ;
-    a->yN = yN;
-    a->yZB1 = yZB1;
-    a->yNB1 = yNB1;
+    simplexzahlen<cl_I>& z = a->exakt;
+    z.yZ = yZ;
+    z.yN = yN;
+    z.yZB1 = yZB1;
+    z.yNB1 = yNB1;
     a->B1 = B1;
     a->B2 = B2;
     a->N1 = N1;
     a->N2 = N2;
-    a->GB1Z = GB1Z;
-    a->GB1N = GB1N;
-    a->bB1Z = bB1Z;
-    a->bB1N = bB1N;
-    a->xbZB1 = xbZB1;
-    a->xbNB1 = xbNB1;
-    a->xbZB2 = xbZB2;
-    a->xbNB2 = xbNB2;
-    a->xbZ = xbZ;
-    a->xbN = xbN;
+    z.GB1Z = GB1Z;
+    z.GB1N = GB1N;
+    z.bB1Z = bB1Z;
+    z.bB1N = bB1N;
+    z.xbZB1 = xbZB1;
+    z.xbNB1 = xbNB1;
+    z.xbZB2 = xbZB2;
+    z.xbNB2 = xbNB2;
+    z.xbZ = xbZ;
+    z.xbN = xbN;
     a->nichtnull = nichtnull;
-    a->xbGanz = xbGanz;
+    z.xbGanz = xbGanz;
     a->zeilenanfang = zeilenanfang;
     a->zeilenspalte = zeilenspalte;
     a->zeilenwert = zeilenwert;
     a->b1stelle = b1stelle;
     a->kapRechts = kapRechts;
-    a->rsZ = rsZ;
-    a->rsN = rsN;
-    a->lsZ = lsZ;
-    a->lsN = lsN;
+    z.rsZ = rsZ;
+    z.rsN = rsN;
+    z.lsZ = lsZ;
+    z.lsN = lsN;
 
+    zerlegung_anlegen(&z.basiszerlegung, kapB1);
+    zerlegung_anlegen(&s.basiszerlegung, kapB1);
+    z.wertegueltig = s.wertegueltig = false;
     for (int64_t t = 0; t < gesamt; t++) spaltenart[t] = 0;
     a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;
     for (int32_t i = 0; i < dimbasis; i++) {

@@ -1,44 +1,66 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <cstdlib>
 
+namespace {
+
+void freigeben(simplexzahlen<cl_I>* z)
+{
+    clvektor_freigeben(z->yZ);
+    clvektor_freigeben(z->yN);
+    clvektor_freigeben(z->yZB1);
+    clvektor_freigeben(z->yNB1);
+    clmatrix_freigeben(z->GB1Z);
+    clmatrix_freigeben(z->GB1N);
+    clvektor_freigeben(z->bB1Z);
+    clvektor_freigeben(z->bB1N);
+    clvektor_freigeben(z->xbZB1);
+    clvektor_freigeben(z->xbNB1);
+    clvektor_freigeben(z->xbZB2);
+    clvektor_freigeben(z->xbNB2);
+    clvektor_freigeben(z->xbZ);
+    clvektor_freigeben(z->xbN);
+    clvektor_freigeben(z->xbGanz);
+    clmatrix_freigeben(z->rsZ);
+    clmatrix_freigeben(z->rsN);
+    clmatrix_freigeben(z->lsZ);
+    clmatrix_freigeben(z->lsN);
+    zerlegung_freigeben(&z->basiszerlegung);
+    *z = simplexzahlen<cl_I>();
+}
+
+void freigeben(simplexzahlen<maschinenzahl>* z)
+{
+    for (maschinenzahl* v : {z->yZ, z->yN, z->yZB1, z->yNB1, z->bB1Z, z->bB1N,
+                             z->xbZB1, z->xbNB1, z->xbZB2, z->xbNB2, z->xbZ,
+                             z->xbN, z->xbGanz})
+        free(v);
+    for (maschinenzahl** M : {z->GB1Z, z->GB1N, z->rsZ, z->rsN, z->lsZ, z->lsN}) {
+        if (M == NULL) continue;
+        free(M[0]);
+        free(M);
+    }
+    zerlegung_freigeben(&z->basiszerlegung);
+    *z = simplexzahlen<maschinenzahl>();
+}
+
+}  // namespace
+
 void simplexarbeit_freigeben(simplexarbeit* a)
 {
-    clvektor_freigeben(a->yZ);
-    clvektor_freigeben(a->yN);
-    clvektor_freigeben(a->yZB1);
-    clvektor_freigeben(a->yNB1);
+    freigeben(&a->exakt);
+    freigeben(&a->schnell);
     free(a->B1);
     free(a->B2);
     free(a->N1);
     free(a->N2);
-    clmatrix_freigeben(a->GB1Z);
-    clmatrix_freigeben(a->GB1N);
-    clvektor_freigeben(a->bB1Z);
-    clvektor_freigeben(a->bB1N);
-    clvektor_freigeben(a->xbZB1);
-    clvektor_freigeben(a->xbNB1);
-    clvektor_freigeben(a->xbZB2);
-    clvektor_freigeben(a->xbNB2);
-    clvektor_freigeben(a->xbZ);
-    clvektor_freigeben(a->xbN);
     free(a->nichtnull);
-    clvektor_freigeben(a->xbGanz);
     free(a->zeilenanfang);
     free(a->zeilenspalte);
     free(a->zeilenwert);
     free(a->b1stelle);
     a->zeilenanfang = a->zeilenspalte = a->b1stelle = NULL;
     a->zeilenwert = NULL;
-    clmatrix_freigeben(a->rsZ);
-    clmatrix_freigeben(a->rsN);
-    clmatrix_freigeben(a->lsZ);
-    clmatrix_freigeben(a->lsN);
-    a->rsZ = a->rsN = a->lsZ = a->lsN = NULL;
-    a->yZ = a->yN = a->yZB1 = a->yNB1 = NULL;
     a->B1 = a->B2 = a->N1 = a->N2 = NULL;
-    a->GB1Z = a->GB1N = NULL;
-    a->bB1Z = a->bB1N = a->xbZB1 = a->xbNB1 = a->xbZB2 = a->xbNB2 = NULL;
-    a->xbZ = a->xbN = a->xbGanz = NULL;
     a->nichtnull = NULL;
 }

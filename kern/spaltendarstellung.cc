@@ -1,4 +1,4 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // Representation alpha of column j in the current basis: alpha_p is the amount
 // by which the basic variable at position p falls when column j rises by one.
@@ -7,6 +7,6 @@
 void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
                         koeffizient** G, dimension dimG, int32_t j)
 {
-    basissystem_mehrfach(a, U, d, G, NULL, dimG, &j, 1);
-    darstellung_uebernehmen(a, U, d, 0, j);
+    basissystem_mehrfach<cl_I>(a, U, d, G, NULL, dimG, &j, 1);
+    darstellung_uebernehmen<cl_I>(a, U, d, 0, j);
 }

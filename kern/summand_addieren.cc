@@ -1,18 +1,24 @@
-#include "kern.h"
+#include "simplex_intern.h"
 
 // s := s + k * x, reduced; s and x are fractions in normal form, k != 0 is
 // an integer coefficient.
-void summand_addieren(cl_I* sZ, cl_I* sN, koeffizient k, const cl_I& xZ,
-                      const cl_I& xN)
+template <class T>
+void summand_addieren(T* sZ, T* sN, koeffizient k, const T& xZ, const T& xN)
 {
-    if (cln::zerop(*sZ)) {
-        *sZ = cl_I(k) * xZ;
+    if (zerop(*sZ)) {
+        *sZ = T(k) * xZ;
         *sN = xN;
     } else if (*sN == xN) {
-        *sZ = *sZ + cl_I(k) * xZ;
+        *sZ = *sZ + T(k) * xZ;
     } else {
-        *sZ = *sZ * xN + cl_I(k) * xZ * *sN;
+        *sZ = *sZ * xN + T(k) * xZ * *sN;
         *sN = *sN * xN;
     }
     kuerze(sZ, sN);
 }
+
+template void summand_addieren<cl_I>(cl_I*, cl_I*, koeffizient, const cl_I&,
+                                     const cl_I&);
+template void summand_addieren<maschinenzahl>(maschinenzahl*, maschinenzahl*,
+                                              koeffizient, const maschinenzahl&,
+                                              const maschinenzahl&);

@@ -1,7 +1,7 @@
 // Exact Gaussian elimination: worked systems (including the pivot choices that
 // decide the result of singular systems) and random sparse systems checked by
 // multiplying the solution back in exact rational arithmetic.
-#include "kern.h"
+#include "simplex_intern.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +329,85 @@ TEST(Loese, MehrereRechteSeitenWieEinzeln)
             clvektor_freigeben(XN[s]);
         }
     }
+}
+
+
+// The transposed system solved with a kept elimination: for random sparse
+// integer matrices (as the basis systems are) the elimination reports
+// regularity exactly when the rank is full, and then y solves A^T y = c
+// exactly, in normal form, the same in cl_I and in machine integers.
+TEST(Loese, TransponiertMitZerlegung)
+{
+    std::mt19937 zufall(1231);
+    int regulaere = 0;
+    for (int durchlauf = 0; durchlauf < 300; durchlauf++) {
+        const int n = 1 + (int)(zufall() % 14);
+        std::vector<std::vector<long>> A(n, std::vector<long>(n));
+        std::vector<std::vector<cl_RA>> Aq(n);
+        for (int i = 0; i < n; i++)
+            for (int k = 0; k < n; k++) {
+                A[i][k] = (zufall() % 3 == 0) ? (long)(zufall() % 5) - 2 : 0;
+                Aq[i].push_back(cl_RA(A[i][k]));
+            }
+        std::vector<long> c(n);
+        for (long& w : c) w = (long)(zufall() % 7) - 3;
+
+        cl_I** AZ = clmatrix_anlegen({n, n});
+        cl_I** AN = clmatrix_anlegen({n, n});
+        maschinenzahl** MZ = new maschinenzahl*[n];
+        maschinenzahl** MN = new maschinenzahl*[n];
+        std::vector<cl_I> cZ(n), cN(n, 1), yZ(n), yN(n);
+        std::vector<maschinenzahl> kZ(n), kN(n, 1), wZ(n), wN(n);
+        for (int i = 0; i < n; i++) {
+            MZ[i] = new maschinenzahl[n];
+            MN[i] = new maschinenzahl[n];
+            for (int k = 0; k < n; k++) {
+                AZ[i][k] = A[i][k];
+                AN[i][k] = 1;
+                MZ[i][k] = A[i][k];
+                MN[i][k] = 1;
+            }
+            cZ[i] = c[i];
+            kZ[i] = c[i];
+        }
+        zerlegung<cl_I> Z;
+        zerlegung<maschinenzahl> M;
+        zerlegung_anlegen(&Z, n);
+        zerlegung_anlegen(&M, n);
+        const bool regulaer = zerlegen(AZ, AN, {n, n}, &Z);
+        ueberlauf = false;
+        EXPECT_EQ(zerlegen(MZ, MN, {n, n}, &M), regulaer);
+        ASSERT_EQ(regulaer, rang(Aq) == n) << "Durchlauf " << durchlauf;
+        if (regulaer) {
+            regulaere++;
+            zerlegt_transponiert_loesen(AZ, AN, &Z, cZ.data(), cN.data(), yZ.data(),
+                                        yN.data());
+            zerlegt_transponiert_loesen(MZ, MN, &M, kZ.data(), kN.data(), wZ.data(),
+                                        wN.data());
+            ASSERT_FALSE(ueberlauf);
+            for (int k = 0; k < n; k++) {
+                cl_RA summe = 0;
+                for (int i = 0; i < n; i++) summe = summe + Aq[i][k] * (yZ[i] / cl_RA(yN[i]));
+                EXPECT_EQ(summe, c[k]) << "Durchlauf " << durchlauf << ", Spalte " << k;
+            }
+            for (int i = 0; i < n; i++) {
+                EXPECT_TRUE(cln::plusp(yN[i]) && cln::gcd(yZ[i], yN[i]) == 1);
+                EXPECT_EQ(cl_I((long long)wZ[i].w), yZ[i]);
+                EXPECT_EQ(cl_I((long long)wN[i].w), yN[i]);
+            }
+        }
+        zerlegung_freigeben(&Z);
+        zerlegung_freigeben(&M);
+        clmatrix_freigeben(AZ);
+        clmatrix_freigeben(AN);
+        for (int i = 0; i < n; i++) {
+            delete[] MZ[i];
+            delete[] MN[i];
+        }
+        delete[] MZ;
+        delete[] MN;
+    }
+    EXPECT_GT(regulaere, 50);
 }
 
 }  // namespace

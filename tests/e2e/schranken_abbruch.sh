@@ -10,41 +10,41 @@ trap 'for p in $kinder; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$arbe
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 vergleiche() { diff -u "$1" "$2" >&2 || fehler "$2 weicht ab"; }
 
-# --- Killed while it computes e 49 (several seconds): the job file is whole,
+# --- Killed while it computes e 97 (several seconds): the job file is whole,
 # the killed job stays claimed, no result file of it exists in part, and the
 # next run takes the next open job.
 mkdir "$arbeit/abbruch" && cd "$arbeit/abbruch"
 mkdir daten daten.schnell
-printf '%s\n' '# vorne' 'e 49' 've 7' '# hinten' > schranken.config.txt
+printf '%s\n' '# vorne' 'e 97' 've 7' '# hinten' > schranken.config.txt
 "$BIN/schranken" > ausgabe.txt 2>&1 &
 arbeiter=$!
 kinder="$arbeiter"
 for _ in $(seq 1 200); do
-    grep -qx '(mache 49 e)' schranken.config.txt 2>/dev/null && break
+    grep -qx '(mache 97 e)' schranken.config.txt 2>/dev/null && break
     sleep 0.05
 done
 sleep 0.5
 kill -9 "$arbeiter"
 wait "$arbeiter" 2>/dev/null || true
 kinder=""
-printf '%s\n' '# vorne' '(mache 49 e)' 've 7' '# hinten' > erwartet.txt
+printf '%s\n' '# vorne' '(mache 97 e)' 've 7' '# hinten' > erwartet.txt
 vergleiche erwartet.txt schranken.config.txt
 # A result file of the killed job exists only whole: the triple complete,
-# each table 24 lines of 24 values.
+# each table 48 lines of 48 values.
 for art in min max; do
-    stamm="daten/e.$art.49"
+    stamm="daten/e.$art.97"
     if [ -e "$stamm.txt" ] || [ -e "$stamm.Z.txt" ] || [ -e "$stamm.N.txt" ]; then
         for t in Z N; do
-            [ "$(grep -cE '^[0-9]+(	[0-9]+){23}$' "$stamm.$t.txt")" -eq 24 ] || fehler "$stamm.$t.txt unvollstaendig"
-            [ "$(wc -l < "$stamm.$t.txt")" -eq 24 ] || fehler "$stamm.$t.txt unvollstaendig"
+            [ "$(grep -cE '^[0-9]+(	[0-9]+){47}$' "$stamm.$t.txt")" -eq 48 ] || fehler "$stamm.$t.txt unvollstaendig"
+            [ "$(wc -l < "$stamm.$t.txt")" -eq 48 ] || fehler "$stamm.$t.txt unvollstaendig"
         done
         [ "$(wc -l < "$stamm.txt")" -eq 3 ] || fehler "$stamm.txt unvollstaendig"
     fi
 done
 "$BIN/schranken" > ausgabe2.txt
-printf '%s\n' '# vorne' '(mache 49 e)' 'fertig 7 ve' '# hinten' > erwartet.txt
+printf '%s\n' '# vorne' '(mache 97 e)' 'fertig 7 ve' '# hinten' > erwartet.txt
 vergleiche erwartet.txt schranken.config.txt
-grep -q 'suchen...m=49' ausgabe2.txt && fehler "e 49 noch einmal genommen"
+grep -q 'suchen...m=97' ausgabe2.txt && fehler "e 97 noch einmal genommen"
 python3 "$daten/ecken_pruefen.py" daten ve 7
 
 # --- Two workers started at once on one job file: every job claimed once,
