@@ -141,6 +141,17 @@ else
     melde "$WORKER fehlt"
 fi
 
+# The no-data test passes over column 0: minimum tables whose rows repeat row
+# 0 everywhere but in column 0 hold no data (blank verdict, although their
+# diagonal would violate statement 2), like maximum tables of equal rows.
+mkdir "$ARBEIT/spalte0"
+cd "$ARBEIT/spalte0" || exit 1
+printf '1\t2\t3\t4\n5\t2\t3\t4\n6\t2\t3\t4\n7\t2\t3\t4\n' > e.min.8.Z.txt
+printf '1\t1\t3\t4\n1\t1\t3\t4\n1\t1\t3\t4\n1\t1\t3\t4\n' > e.max.8.Z.txt
+for art in min max; do printf '1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n' > e.$art.8.N.txt; done
+{ head -6 "$E/a2e_5_16.txt"; printf '8\t  \t  \n'; } > "$ARBEIT/spalte0.txt"
+vergleiche "$ARBEIT/spalte0.txt" 0 -a2e 8 8
+
 # Large m without files: nothing of the size of m is taken (neither U, nor a
 # vertex, nor a table), and the row count of U is printed in 64 bits.
 mkdir "$ARBEIT/leer"
