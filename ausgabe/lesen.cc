@@ -96,11 +96,20 @@ static int text_folgt(FILE* f, const char* text)
     return 1;
 }
 
-// Whether the next character ends a value: white space or the end.
-static int wertende(FILE* f)
+// Whether the file has ended.
+static int am_ende(FILE* f)
 {
     const int c = getc(f);
     if (c == EOF) return 1;
+    ungetc(c, f);
+    return 0;
+}
+
+// Whether the next character ends a value: white space or the end.
+static int wertende(FILE* f)
+{
+    if (am_ende(f)) return 1;
+    const int c = getc(f);
     ungetc(c, f);
     return isspace(c);
 }
@@ -164,9 +173,11 @@ static const char* zusammenfassung_form(FILE* f, int minimum, zusammenfassung* z
     if (fZ != ZAHL || !text_folgt(f, "/")) return zeile2;
     const zahlform fN = zahl_lesen(f, UINT32_MAX, &N, &ziffern);
     if (fN == ZAHL_ZU_GROSS) return zu_gross;
-    if (fN != ZAHL || leerraum(f) == 0) return zeile2;
+    if (fN != ZAHL || !wertende(f)) return zeile2;
     if (N == 0 && Z != 0) return "Nenner 0 unter einem Zaehler ungleich 0 in Zeile 2";
 
+    leerraum(f);
+    if (am_ende(f)) return "Zeile 3 fehlt";
     const char* zeile3 = "Zeile 3 ist nicht \"CPU-Zeit = <Sekunden>.<drei Ziffern>\"";
     if (!zeilenanfang(f, "CPU-Zeit")) return zeile3;
     const zahlform fs = zahl_lesen(f, SEKUNDEN_HOECHSTENS, &s, &ziffern);
@@ -174,7 +185,7 @@ static const char* zusammenfassung_form(FILE* f, int minimum, zusammenfassung* z
     if (fs != ZAHL || !text_folgt(f, ".")) return zeile3;
     if (zahl_lesen(f, 999, &t, &ziffern) != ZAHL || ziffern != 3) return zeile3;
     leerraum(f);
-    if (getc(f) != EOF) return "Text nach Zeile 3";
+    if (!am_ende(f)) return "Text nach Zeile 3";
 
     z->m = (int)m;
     z->Z = (uint32_t)Z;
@@ -228,9 +239,7 @@ static int tabellenwert(FILE* f, int64_t stelle, int64_t n, uint32_t* wert, char
                         size_t groesse)
 {
     leerraum(f);
-    const int c = getc(f);
-    if (c == EOF) return 0;
-    ungetc(c, f);
+    if (am_ende(f)) return 0;
     uint64_t w;
     int ziffern;
     const zahlform form = zahl_lesen(f, UINT32_MAX, &w, &ziffern);

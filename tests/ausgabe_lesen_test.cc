@@ -110,8 +110,8 @@ TEST_F(Leser, ZusammenfassungForm)
         {"m = 99999999999\nminimum = 1/2\nCPU-Zeit = 0.007\n", 0, "2147483647"},
         {"m = 8minimum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 1"},
         // cut inside the bound line, no time line
-        {"m = 19\nminimum = 19/1", 0, "Zeile 2"},
-        {"m = 8\nminimum = 1/2\n", 0, "Zeile 3"},
+        {"m = 19\nminimum = 19/1", 0, "Zeile 3 fehlt"},
+        {"m = 8\nminimum = 1/2\n", 0, "Zeile 3 fehlt"},
         {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.5\n", 0, "Zeile 3"},
         {"m = 8\nminimum = 1/2\nCPU-Zeit = 1.99999\n", 0, "Zeile 3"},
         {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.4294967295\n", 0, "Zeile 3"},
@@ -179,8 +179,7 @@ TEST_F(Leser, ZusammenfassungEndetFrueh)
     EXPECT_EQ(stderr_von([&] {
                   EXPECT_EQ(zusammenfassung_lesen(zwei.c_str(), 1, "!feof(file1)", 0, &z), 0);
               }),
-              "ausgabe: " + zwei +
-                  ": Zeile 3 ist nicht \"CPU-Zeit = <Sekunden>.<drei Ziffern>\"\n");
+              "ausgabe: " + zwei + ": Zeile 3 fehlt\n");
     // A required summary that is missing, or that does not have the form.
     EXPECT_DEATH(zusammenfassung_lesen((ordner + "/fehlt").c_str(), 1, "!feof(ausgabefile)",
                                        PFLICHT, &z),
