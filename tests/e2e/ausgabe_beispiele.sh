@@ -139,6 +139,22 @@ mkdir "$TMP/hoehe" && cd "$TMP/hoehe" || exit 1
     falsch "Hoehe bei n = 59 und n = 60: $(cut -c1-40 zeilen)"
 grep -qF '\begin{array}{*{60}{c}}\frac{0}{0}&' zeilen || falsch "n = 60: eine Zeile von 60 Spalten"
 
+# An m without files costs nothing of its size: the arrays of the example
+# are taken only once its tables opened. For n = 10^9 the picture and the
+# divided example have no entry to print; the plain report prints n times
+# 0/0, and does so in a few megabytes (where the arrays of n = 2 * 10^6 alone
+# would take 70). The address sanitizer needs more address space than any
+# such limit.
+mkdir "$TMP/riesig" && cd "$TMP/riesig" || exit 1
+"$AUSGABE" -gnnbemin 2000000001 2000000001 | cmp -s - <(cat "$TMP/kopf" "$TMP/farben") ||
+    falsch "-gnnbemin fuer n = 10^9 ohne Dateien"
+printf 'm = 2000000001\nMinimum auf 0 Richtungen erreichbar.\nRichtungen: 0\nMinimum in Richtung 0: ()\n\n\n' > erwartet
+"$AUSGABE" -nnbvemin 2000000001 2000000001 | tail -n +5 | cmp -s - erwartet || falsch "-nnbvemin fuer n = 10^9 ohne Dateien"
+if ! ldd "$AUSGABE" | grep -q libasan; then
+    (ulimit -v 30000; "$AUSGABE" -bemin 4000001 4000001) > aus 2> err || falsch "-bemin 4000001 ohne Dateien: $(cat err)"
+    [ "$(tr -cd '/' < aus | wc -c)" = 2000000 ] || falsch "-bemin 4000001: nicht n mal 0/0"
+fi
+
 # ---------------------------------------------------------------------------
 # Worker files: the committed ones, or else a short worker run.
 WORKER="$QUELLEN/tests/daten/worker"
