@@ -262,7 +262,7 @@ static int tabellenwert(FILE* f, int64_t stelle, int64_t n, uint32_t* wert, char
 int tabellen_form_pruefen(tabellenleser* t, int pflicht)
 {
     const int64_t n = t->n, werte = n * n;
-    char text[160];
+    char text[160], beide[2 * DATEINAME_GROESSE + 2];
     const char* datei = NULL;
     int64_t anzahlZ = 0, anzahlN = 0;
     int endeZ = 0, endeN = 0;
@@ -296,9 +296,10 @@ int tabellen_form_pruefen(tabellenleser* t, int pflicht)
             // itself: there such a cell is its verdict 2.
             const int64_t k = anzahlN - 1;
             if (t->variante != GEZAEHLT || k / n != k % n) {
-                snprintf(text, sizeof text, "Zeile %lld, Spalte %lld: Nenner 0 unter Zaehler %u in %s",
-                         (long long)(k / n + 1), (long long)(k % n + 1), Z, t->nameZ);
-                datei = t->nameN;
+                snprintf(text, sizeof text, "Zeile %lld, Spalte %lld: Nenner 0 unter Zaehler %u",
+                         (long long)(k / n + 1), (long long)(k % n + 1), Z);
+                snprintf(beide, sizeof beide, "%s, %s", t->nameZ, t->nameN);
+                datei = beide;
             }
         }
     }

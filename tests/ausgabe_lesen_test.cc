@@ -202,7 +202,7 @@ TEST_F(Leser, TabellenForm)
         const char* N;
         endtestvariante variante;
         ergebnis erwartet;
-        const char* datei;  // the file the message names first ("Z" or "N")
+        const char* datei;  // the file the message names ("Z", "N", or "ZN" for both)
         const char* text;   // part of the message
     };
     const fall faelle[] = {
@@ -226,13 +226,13 @@ TEST_F(Leser, TabellenForm)
         // a duplicated line, a value beyond n x n
         {"1\t2\n1\t2\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z", "mehr als 2 x 2 Werte"},
         {"1\t2\n3\t4\n", "1\t1\n1\t5\n7\n", GEZAEHLT, FEHLT, "N", "mehr als 2 x 2 Werte"},
-        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", PRO_ZEILE, FEHLT, "N",
-         "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2 in "},
+        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", PRO_ZEILE, FEHLT, "ZN",
+         "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2"},
         // the verification report judges a zero denominator on the diagonal
         // itself; off the diagonal it is a pair without the form
         {"1\t2\n3\t4\n", "0\t1\n1\t5\n", GEZAEHLT, GUT, "", ""},
-        {"1\t2\n3\t4\n", "1\t1\n0\t5\n", GEZAEHLT, FEHLT, "N", "Zeile 2, Spalte 1: Nenner 0"},
-        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", VOR_JEDEM_WERT, FEHLT, "N", "Zeile 1, Spalte 1"},
+        {"1\t2\n3\t4\n", "1\t1\n0\t5\n", GEZAEHLT, FEHLT, "ZN", "Zeile 2, Spalte 1: Nenner 0"},
+        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", VOR_JEDEM_WERT, FEHLT, "ZN", "Zeile 1, Spalte 1"},
     };
     for (const fall& f : faelle) {
         const std::string Z = datei("e.min.5.Z.txt", f.Z), N = datei("e.min.5.N.txt", f.N);
@@ -258,20 +258,14 @@ TEST_F(Leser, TabellenForm)
             tabellen_schliessen(&t);
         }
         if (f.erwartet == FEHLT) {
-            const std::string genannt = std::string(f.datei) == "Z" ? Z : N;
+            const std::string wer = f.datei;
+            const std::string genannt = wer == "Z" ? Z : wer == "N" ? N : Z + ", " + N;
             EXPECT_EQ(fehler.rfind("ausgabe: " + genannt + ": ", 0), 0u) << fall_text << fehler;
             EXPECT_NE(fehler.find(f.text), std::string::npos) << fall_text << fehler;
         } else {
             EXPECT_EQ(fehler, "") << fall_text;
         }
     }
-    // A zero denominator names the numerator table too.
-    const std::string Z = datei("e.min.5.Z.txt", "1\t2\n3\t4\n");
-    const std::string N = datei("e.min.5.N.txt", "1\t0\n1\t5\n");
-    tabellenleser t;
-    const std::string fehler = stderr_von(
-        [&] { tabellen_oeffnen(&t, Z.c_str(), N.c_str(), 2, PRO_ZEILE, "", "", 0); });
-    EXPECT_NE(fehler.find(Z), std::string::npos) << fehler;
 }
 
 TEST_F(Leser, PflichtTabelleOhneForm)

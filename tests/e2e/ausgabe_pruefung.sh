@@ -63,7 +63,7 @@ printf '1\t1\t1\n1\t1\t1\n1\t1\t4294967296\n' > ve.max.7.Z.txt; printf "$eins" >
 { cat "$arbeit/u_kopf"; printf '5\tOK\t1\t\t2\tOK\n7\t2\t1\t\t1\t1\n'; } > "$arbeit/u2erw"
 pruefe "-u Grenzfaelle" 0 "$arbeit/u2erw" -- "$A" -u 5 7
 for meldung in "e.max.5.Z.txt: mehr als 2 x 2 Werte" \
-    "e.max.7.N.txt: Zeile 2, Spalte 3: Nenner 0 unter Zaehler 1 in e.max.7.Z.txt" \
+    "e.max.7.Z.txt, e.max.7.N.txt: Zeile 2, Spalte 3: Nenner 0 unter Zaehler 1" \
     "ve.min.7.Z.txt: Zeile 2, Spalte 2: kein Wert aus Dezimalziffern" \
     "ve.max.7.Z.txt: Zeile 3, Spalte 3: Wert ausserhalb von 0 .. 4294967295"; do
     grep -qxF "ausgabe: $meldung" "$arbeit/err" || { echo "FEHLER -u Grenzfaelle: keine Meldung $meldung"; cat "$arbeit/err"; fehler=1; }

@@ -22,7 +22,8 @@ lauf() {
 }
 
 # fall DATEI SED-SKRIPT MELDUNG NICHT BERICHT... : garbles DATEI with sed (the
-# options in $SED first), then checks every report. NICHT is a text that must
+# options in $SED first), then checks every report. The message names DATEI
+# (or what $GENANNT says: both tables of a pair). NICHT is a text that must
 # not stand as a word in any output: what the wrong value used to print as.
 fall() {
     local datei="$1" skript="$2" meldung="$3" nicht="$4"
@@ -51,7 +52,7 @@ fall() {
         [ "$(cat "$arbeit/rc")" = $status ] || { echo "FEHLER $was: Status $(cat "$arbeit/rc")"; fehler=1; }
         cmp -s "$arbeit/aus" "$arbeit/aus_vergleich" ||
             { echo "FEHLER $was: nicht die Form der fehlenden Datei"; diff "$arbeit/aus_vergleich" "$arbeit/aus" | head -6; fehler=1; }
-        printf 'ausgabe: %s: %s\n' "$datei" "$meldung" | cmp -s - "$arbeit/err" ||
+        printf 'ausgabe: %s: %s\n' "${GENANNT:-$datei}" "$meldung" | cmp -s - "$arbeit/err" ||
             { echo "FEHLER $was: Meldung '$(cat "$arbeit/err")'"; fehler=1; }
         grep -qwF -- "$nicht" "$arbeit/aus" && { echo "FEHLER $was: zeigt '$nicht'"; fehler=1; }
     done
@@ -64,7 +65,7 @@ fall e.min.8.txt 's|= 1/2|= 3/0|' 'Nenner 0 unter einem Zaehler ungleich 0 in Ze
 lauf "$arbeit/fall" -ps 8 8; grep -q inf "$arbeit/aus" && { echo "FEHLER -ps zeigt inf"; fehler=1; }
 lauf "$arbeit/fall" -la 5 10 2; grep -qF 'frac{3}{0}' "$arbeit/aus" && { echo "FEHLER -la zeigt 3/0"; fehler=1; }
 # A denominator 0 under a numerator 1 in a table (1/0 in the listing).
-fall e.min.10.N.txt '2s/^2/0/' 'Zeile 2, Spalte 1: Nenner 0 unter Zaehler 1 in e.min.10.Z.txt' '1/0' \
+GENANNT='e.min.10.Z.txt, e.min.10.N.txt' fall e.min.10.N.txt '2s/^2/0/' 'Zeile 2, Spalte 1: Nenner 0 unter Zaehler 1' '1/0' \
     '-pa 10 10' '-remin 10 10' '-u 10 10' '-a2e 10 10' '-aemin_g 10' '-bemin 10 10' \
     '-nnbemin 10 10' '-lnnbemin 10 10' '-e 10'
 # Negative numbers, which %lu wrapped (-18446744073709551615/3 read as 1/3,
