@@ -38,29 +38,19 @@ void dateinamen_freigeben(char** dateiname, int anzahl)
     for (int k = 0; k < anzahl; k++) free(dateiname[k]);
 }
 
-// What ends the program on a file the reports cannot use, for a report that
-// requires the file: the message names the file, and the program ends with
-// status 1. What was printed so far stays on standard output. _Exit, not
-// exit: the report's buffers are still taken and a leak check at exit would
-// count them.
-[[noreturn]] static void lesefehler(const char* dateiname, const char* text)
-{
-    fflush(stdout);
-    fprintf(stderr, "ausgabe: %s: %s\n", dateiname, text);
-    fflush(stderr);
-    _Exit(1);
-}
-
-// A file that does not have the form the worker writes: a required file
-// stops the program; an optional one is reported on standard error and the
-// report treats it as missing. Standard output is flushed first, so that the
-// message stands after the lines printed before it.
+// A file that does not have the form the worker writes: the message names
+// the file and what is wrong. An optional file is then treated as missing by
+// the report; a required one ends the program with status 1, what was
+// printed so far staying on standard output (_Exit, not exit: the report's
+// buffers are still taken and a leak check at exit would count them).
+// Standard output is flushed first, so that the message stands after the
+// lines printed before it.
 static void formfehler(const char* dateiname, const char* text, int pflicht)
 {
-    if (pflicht) lesefehler(dateiname, text);
     fflush(stdout);
     fprintf(stderr, "ausgabe: %s: %s\n", dateiname, text);
     fflush(stderr);
+    if (pflicht) _Exit(1);
 }
 
 static void endtest(FILE* datei, const char* bedingung)
@@ -108,8 +98,8 @@ static int am_ende(FILE* f)
 // Whether the next character ends a value: white space or the end.
 static int wertende(FILE* f)
 {
-    if (am_ende(f)) return 1;
     const int c = getc(f);
+    if (c == EOF) return 1;
     ungetc(c, f);
     return isspace(c);
 }
