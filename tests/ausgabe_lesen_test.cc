@@ -109,6 +109,8 @@ TEST_F(Leser, ZusammenfassungForm)
         {"m = -8\nminimum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 1"},
         {"m = 99999999999\nminimum = 1/2\nCPU-Zeit = 0.007\n", 0, "2147483647"},
         {"m = 8minimum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 1"},
+        {"m = 8\nminimum = 1/2CPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum = 1/2x\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
         // cut inside the bound line, no time line
         {"m = 19\nminimum = 19/1", 0, "Zeile 3 fehlt"},
         {"m = 8\nminimum = 1/2\n", 0, "Zeile 3 fehlt"},
