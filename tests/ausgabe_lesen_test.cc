@@ -1,6 +1,7 @@
-// The reader of the result files: summaries, the four end-test variants of
-// the tables, the checks on what fscanf matched and on the 32-bit range,
-// the printed forms of a value, and the direction classes.
+// The reader of the result files: the form the worker writes (summaries and
+// table pairs, with the message on a file without it), the four end-test
+// variants of the tables, the printed forms of a value, and the direction
+// classes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
