@@ -1,7 +1,10 @@
 // ausgabe: prints reports over the result files of schranken in the current
 // directory. The number of command-line words picks the option family, the
 // option word the report; the numbers are checked here, the report does the
-// rest and its result is the exit status.
+// rest and its result is the exit status, unless standard output could not
+// be written.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -153,33 +156,51 @@ static const option_bereich optionen_bereich[] = {
 };
 
 // Options with a range von bis and a third number (breite, teiler or
-// anzahlprimteiler), handed on unchecked; von must be at least 5.
+// anzahlprimteiler, its name in zahlname), handed on unchecked; von must be
+// at least 5.
 struct option_bereich_zahl {
     const char* wort;
     int (*bericht)(int von, int bis, int zahl);
+    const char* zahlname;
 };
 
 static const option_bereich_zahl optionen_bereich_zahl[] = {
-    {"-blemin", [](int von, int bis, int breite) { return ausgabe_beispiel_egalitaer_min(von, bis, 1, breite); }},
-    {"-blemax", [](int von, int bis, int breite) { return ausgabe_beispiel_egalitaer_max(von, bis, 1, breite); }},
-    {"-blvemin", [](int von, int bis, int breite) { return ausgabe_beispiel_vollstaendig_egalitaer_min(von, bis, 1, breite); }},
-    {"-blvemax", [](int von, int bis, int breite) { return ausgabe_beispiel_vollstaendig_egalitaer_max(von, bis, 1, breite); }},
-    {"-sa", [](int von, int bis, int teiler) { return ausgabe_schranken_auswahl(von, bis, 0, teiler); }},
-    {"-la", [](int von, int bis, int teiler) { return ausgabe_schranken_auswahl(von, bis, 1, teiler); }},
-    {"-sap", [](int von, int bis, int anzahl) { return ausgabe_schranken_auswahl_anzahlprimteiler(von, bis, 0, anzahl); }},
-    {"-lap", [](int von, int bis, int anzahl) { return ausgabe_schranken_auswahl_anzahlprimteiler(von, bis, 1, anzahl); }},
+    {"-blemin", [](int von, int bis, int breite) { return ausgabe_beispiel_egalitaer_min(von, bis, 1, breite); }, "breite"},
+    {"-blemax", [](int von, int bis, int breite) { return ausgabe_beispiel_egalitaer_max(von, bis, 1, breite); }, "breite"},
+    {"-blvemin", [](int von, int bis, int breite) { return ausgabe_beispiel_vollstaendig_egalitaer_min(von, bis, 1, breite); }, "breite"},
+    {"-blvemax", [](int von, int bis, int breite) { return ausgabe_beispiel_vollstaendig_egalitaer_max(von, bis, 1, breite); }, "breite"},
+    {"-sa", [](int von, int bis, int teiler) { return ausgabe_schranken_auswahl(von, bis, 0, teiler); }, "teiler"},
+    {"-la", [](int von, int bis, int teiler) { return ausgabe_schranken_auswahl(von, bis, 1, teiler); }, "teiler"},
+    {"-sap", [](int von, int bis, int anzahl) { return ausgabe_schranken_auswahl_anzahlprimteiler(von, bis, 0, anzahl); }, "anzahlprimteiler"},
+    {"-lap", [](int von, int bis, int anzahl) { return ausgabe_schranken_auswahl_anzahlprimteiler(von, bis, 1, anzahl); }, "anzahlprimteiler"},
 };
 
-static int bereich_abgelehnt(int von, int bis, int untergrenze)
+// atoi of a command-line word, for the numbers that fit an int: text that is
+// no number counts as 0, as with atoi; a number beyond the int range, which
+// atoi would wrap into another value, gives 0 (refused).
+static int zahl_lesen(const char* wort, int* zahl)
 {
-    if (von < untergrenze || bis < von) {
+    errno = 0;
+    const long wert = strtol(wort, NULL, 10);
+    if (errno == ERANGE || wert < INT_MIN || wert > INT_MAX) return 0;
+    *zahl = (int)wert;
+    return 1;
+}
+
+// Reads von and bis; 1 (after the refusal message) when they are refused:
+// beyond int, von below untergrenze, or bis below von.
+static int bereich_abgelehnt(const char* wort_von, const char* wort_bis, int untergrenze,
+                             int* von, int* bis)
+{
+    if (!zahl_lesen(wort_von, von) || !zahl_lesen(wort_bis, bis) || *von < untergrenze ||
+        *bis < *von) {
         printf("m >= 4 muss uebergeben werden\n");
         return 1;
     }
     return 0;
 }
 
-int main(int argc, char** argv)
+static int bericht_waehlen(int argc, char** argv)
 {
     if (argc <= 2) {
         ausgabe_hilfe();
@@ -189,8 +210,8 @@ int main(int argc, char** argv)
     if (argc == 3) {
         for (const option_m& o : optionen_m) {
             if (strcmp(wort, o.wort) != 0) continue;
-            const int m = atoi(argv[2]);
-            if (m <= 3) {
+            int m;
+            if (!zahl_lesen(argv[2], &m) || m <= 3) {
                 printf("m >= 4 muss uebergeben werden\n");
                 return 1;
             }
@@ -203,18 +224,40 @@ int main(int argc, char** argv)
     } else if (argc == 4) {
         for (const option_bereich& o : optionen_bereich) {
             if (strcmp(wort, o.wort) != 0) continue;
-            const int von = atoi(argv[2]), bis = atoi(argv[3]);
-            if (bereich_abgelehnt(von, bis, o.untergrenze)) return 1;
+            int von, bis;
+            if (bereich_abgelehnt(argv[2], argv[3], o.untergrenze, &von, &bis)) return 1;
             return o.bericht(von, bis);
         }
     } else {
         for (const option_bereich_zahl& o : optionen_bereich_zahl) {
             if (strcmp(wort, o.wort) != 0) continue;
-            const int von = atoi(argv[2]), bis = atoi(argv[3]);
-            if (bereich_abgelehnt(von, bis, 5)) return 1;
-            return o.bericht(von, bis, atoi(argv[4]));
+            int von, bis, zahl;
+            if (bereich_abgelehnt(argv[2], argv[3], 5, &von, &bis)) return 1;
+            if (!zahl_lesen(argv[4], &zahl)) {
+                printf("%s muss zwischen %d und %d liegen\n", o.zahlname, INT_MIN, INT_MAX);
+                return 1;
+            }
+            return o.bericht(von, bis, zahl);
         }
     }
     ausgabe_hilfe();
     return 1;
+}
+
+// A report that could not be written to standard output is no report: a
+// failed write (the error flag of stdout) or a failed final flush gives a
+// message and status 1.
+int main(int argc, char** argv)
+{
+    const int status = bericht_waehlen(argc, argv);
+    errno = 0;
+    const int geleert = fflush(stdout) == 0;
+    if (!geleert || ferror(stdout)) {
+        if (errno != 0)
+            fprintf(stderr, "ausgabe: Standardausgabe nicht geschrieben: %s\n", strerror(errno));
+        else
+            fprintf(stderr, "ausgabe: Standardausgabe nicht geschrieben\n");
+        return 1;
+    }
+    return status;
 }

@@ -49,7 +49,7 @@ static void latex_ausgeben(const beispielsuche* s, int breite)
             else
                 printf("&");
         }
-        clwert_drucken(s->Z[l], s->N[l], 1);
+        beispielkoordinate_drucken(s, l, 1);
     }
     if (breite == 0)
         printf(" \\\\ \\end{array} \\right)\\vspace{0.1cm}\\end{array}$ \\\\ \\hline");
@@ -73,7 +73,7 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
         beispielsuche s;
-        beispielsuche_anlegen(&s, m);
+        beispielsuche_beginnen(&s, m);
 
         if (latex)
             printf("%d", m);

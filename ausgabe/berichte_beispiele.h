@@ -38,14 +38,20 @@ struct beispielsuche {
     int* richtungen;    // directions (from 1) whose diagonal cell equals the bound
     int anzahl;         // entries of richtungen in use
     cl_I* Z;            // the example: row of the smallest attaining representative
-    cl_I* N;            //   (every entry 0/0 while there is none)
+    cl_I* N;            //   (every entry 0/0 while there is none; NULL, and so
+                        //   0/0 throughout, until the tables of m opened)
     int gefunden;       // 1 once an attaining representative was met
 };
 
-// Takes the arrays of m (xZ, xN, richtungen, Z, N, in this order, each under
-// its assertion), every entry 0, the count and the flag 0.
-void beispielsuche_anlegen(beispielsuche* s, int m);
+// Starts the search of m: no array taken yet, the count and the flag 0. The
+// arrays are taken only once the tables of m have opened, so that an m
+// without files costs no memory, however large its n.
+void beispielsuche_beginnen(beispielsuche* s, int m);
 void beispielsuche_freigeben(beispielsuche* s);
+
+// Coordinate l of the example as clwert_drucken prints it (0/0 while the
+// example holds no value).
+void beispielkoordinate_drucken(const beispielsuche* s, int l, int latex);
 
 // Opens the two tables of kind art for m (names built into dateiname2 and
 // dateiname3) and, when both opened, reads them row by row (end tests
@@ -53,7 +59,9 @@ void beispielsuche_freigeben(beispielsuche* s);
 // the last of a row), collecting the directions whose diagonal cell equals
 // schrankeZ/schrankeN and the example. vollstaendige_klassen selects the
 // refined classes of the fully egalitarian equations (1) or the egalitarian
-// classes (0). Returns 1 when both tables opened, 0 otherwise.
+// classes (0). The arrays of the search (xZ, xN, richtungen, Z, N, in this
+// order, each under its assertion) are taken once both tables opened.
+// Returns 1 when both tables opened, 0 otherwise.
 int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
                             int vollstaendige_klassen, uint32_t schrankeZ,
                             uint32_t schrankeN, char* dateiname2, char* dateiname3);

@@ -59,7 +59,7 @@ static int grafikbericht(ergebnisart art, int von, int bis)
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
         beispielsuche s;
-        beispielsuche_anlegen(&s, m);
+        beispielsuche_beginnen(&s, m);
 
         dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;

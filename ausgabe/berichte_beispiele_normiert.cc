@@ -51,7 +51,7 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
         const int m = (int)lauf;
         if (m % 6 == 0) continue;
         beispielsuche s;
-        beispielsuche_anlegen(&s, m);
+        beispielsuche_beginnen(&s, m);
 
         if (!latex) printf("m = %d\n", m);
         dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);

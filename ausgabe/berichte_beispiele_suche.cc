@@ -2,10 +2,19 @@
 
 #include <cstdlib>
 
-void beispielsuche_anlegen(beispielsuche* s, int m)
+void beispielsuche_beginnen(beispielsuche* s, int m)
 {
-    const int n = m / 2;
-    s->n = n;
+    s->n = m / 2;
+    s->xZ = s->xN = s->Z = s->N = NULL;
+    s->richtungen = NULL;
+    s->anzahl = 0;
+    s->gefunden = 0;
+}
+
+// The arrays of the search, every entry 0.
+static void beispielsuche_anlegen(beispielsuche* s)
+{
+    const int n = s->n;
     cl_I* xZ = clvektor_anlegen(n);
     ZUSICHERUNG(xZ != NULL);
     cl_I* xN = clvektor_anlegen(n);
@@ -19,10 +28,8 @@ void beispielsuche_anlegen(beispielsuche* s, int m)
     s->xZ = xZ;
     s->xN = xN;
     s->richtungen = richtungen;
-    s->anzahl = 0;
     s->Z = Z;
     s->N = N;
-    s->gefunden = 0;
 }
 
 void beispielsuche_freigeben(beispielsuche* s)
@@ -47,6 +54,7 @@ int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
     if (!tabellen_oeffnen(&t, dateiname2, dateiname3, n, PRO_ZEILE, "!feof(file2)",
                           "!feof(file3)", 0))
         return 0;
+    beispielsuche_anlegen(s);
 
     // kopieren: the end of the current row copies it into the example. It is
     // armed once the tables are open and spent by the first copy, so the
@@ -93,6 +101,15 @@ int beispiel_normieren(beispielsuche* s, uint32_t minimumZ, uint32_t minimumN)
     return 1;
 }
 
+void beispielkoordinate_drucken(const beispielsuche* s, int l, int latex)
+{
+    static const cl_I null = 0;
+    if (s->Z == NULL)
+        clwert_drucken(null, null, latex);
+    else
+        clwert_drucken(s->Z[l], s->N[l], latex);
+}
+
 void beispiel_klartext_drucken(const beispielsuche* s, const char* wort, int mit_beispiel)
 {
     const int erste = s->anzahl > 0 ? s->richtungen[0] : 0;
@@ -104,7 +121,7 @@ void beispiel_klartext_drucken(const beispielsuche* s, const char* wort, int mit
     if (mit_beispiel)
         for (int l = 0; l < s->n; l++) {
             if (l > 0) printf(", ");
-            clwert_drucken(s->Z[l], s->N[l], 0);
+            beispielkoordinate_drucken(s, l, 0);
         }
     printf(")\n");
     printf("\n");

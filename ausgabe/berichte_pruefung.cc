@@ -116,11 +116,11 @@ static int zeittabelle(int von, int bis, int vollstaendig)
         dateiname_bilden(dateiname[1], vollstaendig ? VE_MAX : E_MAX, m, ZUSAMMENFASSUNG);
         zusammenfassung zmin, zmax;
         const int hatmin = zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)",
-                                                 ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &zmin);
+                                                 ENDTEST_NACH_SCHRANKE, &zmin);
         const double zeit_min = fabs(zmin.zeit);
         if (hatmin) summe_min += zeit_min;
         const int hatmax = zusammenfassung_lesen(dateiname[1], 0, "!feof(file2)",
-                                                 ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &zmax);
+                                                 ENDTEST_NACH_SCHRANKE, &zmax);
         const double zeit_max = fabs(zmax.zeit);
         if (hatmax) summe_max += zeit_max;
         printf("%d\t", m);

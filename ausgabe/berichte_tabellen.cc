@@ -19,15 +19,20 @@ static int abschnitt(ergebnisart art, int m)
     dateiname_bilden(name, art, m, ZUSAMMENFASSUNG);
 
     // Both tables are opened before the summary, and the summary is read
-    // before the tables: its m sets their size.
+    // before the tables: its m sets their size. Nothing of the section is
+    // printed before all three files have shown their form.
     tabellenleser t;
     tabellen_oeffnen(&t, nameZ, nameN, 0, NACH_JEDEM_WERT, "!feof(ausgabefileZ)",
                      "!feof(ausgabefileN)", 1);
     const int minimum = ergebnisart_minimum(art);
     zusammenfassung z;
-    zusammenfassung_lesen(name, minimum, "!feof(ausgabefile)",
-                          PFLICHT | ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &z);
+    zusammenfassung_lesen(name, minimum, "!feof(ausgabefile)", PFLICHT | ENDTEST_NACH_SCHRANKE,
+                          &z);
     m = z.m;
+    const int n = m / 2;
+    t.n = n;
+    tabellen_form_pruefen(&t, 1);
+
     const char* wort = minimum ? "minimum" : "maximum";
     if (z.N == 1)
         printf("m = %d\n%s = %u\nCPU-Zeit = %0.3f\n", m, wort, z.Z, z.zeit);
@@ -37,8 +42,6 @@ static int abschnitt(ergebnisart art, int m)
            "Richtung i %s wurde:\n",
            minimum ? "minimiert" : "maximiert");
 
-    const int n = m / 2;
-    t.n = n;
     for (int i = 0; i < n; i++)
         for (int j = 0; j < n; j++) {
             uint32_t wertZ, wertN;

@@ -3,15 +3,20 @@
 //
 // Every report of ausgabe reads through these routines and never calls
 // fscanf itself. The rules they keep for all reports:
-// - every value starts from zero for each read; the number of items that
-//   fscanf matched is checked;
-// - a summary whose lines do not match counts as missing (the report prints
-//   its gap symbol); a table whose values do not match counts as a short
-//   table (the end-test assertion of that table, or "kurz" when counted);
-// - a numerator or denominator above 4294967295 (or a negative one) stops
-//   the program with a message on standard error naming the file, exit 1;
-// - the end of a file met where the report's end test lies stops the
-//   program through the assertion text the report passes in.
+// - a file is well-formed only in the form the worker writes: a summary of
+//   its three lines "m = <m>", "minimum = <Z>/<N>" (or maximum) and
+//   "CPU-Zeit = <seconds>.<three digits>"; a table of exactly n x n values
+//   and nothing else but white space; every number plain decimal digits
+//   within 32 bits (m within int), a denominator 0 only under a numerator 0.
+//   Blanks for tabs, a table on one line and a file without its final
+//   newline are the same file;
+// - a file that is not well-formed is named on standard error with what is
+//   wrong, and the report treats it as missing (it prints its gap symbol);
+//   a required file stops the program with that message, exit status 1;
+// - the end of a file met where the report's end test lies (a summary that
+//   ends after its first line, a table with fewer than n x n values) stops
+//   the program through the assertion text the report passes in; the
+//   verification report counts such a table instead.
 //
 // Walking a range: the loop counter must not overflow when bis is the largest
 // int; use
@@ -64,7 +69,7 @@ struct zusammenfassung {
     uint32_t Z, N;      // the bound (minimumZ/minimumN or maximumZ/maximumN)
     long sekunden;      // CPU-Zeit, whole seconds
     long tausendstel;   // CPU-Zeit, thousandths
-    double zeit;        // sekunden + tausendstel / 1000.0 (not made absolute)
+    double zeit;        // sekunden + tausendstel / 1000.0
 };
 
 // Flags of zusammenfassung_lesen.
@@ -73,20 +78,18 @@ enum {
     ENDTEST_VOR_M = 1,
     // the end test also after the bound line
     ENDTEST_NACH_SCHRANKE = 2,
-    // read the CPU-Zeit line too (it must match like the others)
-    MIT_ZEIT = 4,
     // the file is required: a failed open stops the program through the
-    // assertion "ausgabefile != NULL", and a summary that does not match
+    // assertion "ausgabefile != NULL", and a summary without the form
     // stops it with a message naming the file (exit status 1)
-    PFLICHT = 8
+    PFLICHT = 4
 };
 
 // Opens the summary dateiname ("rt"), reads it as kind minimum (1) or
 // maximum (0) and closes it. The end test after the m line is always made;
 // endtest is the assertion text of the report ("!feof(file1)",
-// "!feof(ausgabefile)", ...). Returns 1 when the summary opened and every
-// line read matched (z filled), 0 when it is missing: it did not open or a
-// line did not match (z then holds zeros).
+// "!feof(ausgabefile)", ...). Returns 1 when the summary opened and has the
+// form (z filled), 0 when it is missing: it did not open, or it has not the
+// form, which is reported on standard error (z then holds zeros).
 int zusammenfassung_lesen(const char* dateiname, int minimum,
                           const char* endtest, int flags, zusammenfassung* z);
 
@@ -104,9 +107,9 @@ enum endtestvariante {
     // before every value its file is tested; the very last value is read
     // with "%lu"
     VOR_JEDEM_WERT,
-    // before every value its file is tested; at the end of a file, or at a
-    // value that does not match, the table is short: nothing stops, the
-    // reader sets kurz and reads no further (the verification report)
+    // before every value its file is tested; at the end of a file the table
+    // is short: nothing stops, the reader sets kurz and reads no further
+    // (the verification report)
     GEZAEHLT
 };
 
@@ -126,17 +129,31 @@ struct tabellenleser {
 
 // Opens the numerator table, and the denominator table only if the first
 // opened; closes the numerator table again when the second is missing.
-// Returns 1 when both opened. With pflicht != 0 a failed open stops the
-// program through "ausgabefileZ != NULL" or "ausgabefileN != NULL".
+// Returns 1 when both opened and have the form (tabellen_form_pruefen);
+// tables without it are reported and count as missing (0), except in the
+// variant GEZAEHLT, where they are present and short at once (1, kurz set).
+// With pflicht != 0 a failed open stops the program through "ausgabefileZ
+// != NULL" or "ausgabefileN != NULL", and the form is left to the caller,
+// who calls tabellen_form_pruefen once n is known.
 // The names must stay valid until tabellen_schliessen.
 int tabellen_oeffnen(tabellenleser* t, const char* nameZ, const char* nameN,
                      int n, endtestvariante variante, const char* endtestZ,
                      const char* endtestN, int pflicht);
 
+// Checks the two open tables of t against the form for t->n, reading both
+// to their end, and sets them back to their start. Returns 1 when they have
+// it or are merely short (fewer than n x n values, which the end tests of
+// the reading meet); otherwise names the file and what is wrong on
+// standard error and returns 0, or, with pflicht != 0, stops the program
+// with that message (status 1). In the variant GEZAEHLT a denominator 0 on
+// the diagonal is left to the verification report's own verdict.
+int tabellen_form_pruefen(tabellenleser* t, int pflicht);
+
 // Reads the next cell (row t->zelle / n, column t->zelle % n) into *Z, *N.
 // Returns 1 when the cell was read (0 for a table of no rows). In the variant
 // GEZAEHLT it returns 0 once a table is short (t->kurz is then 1; *Z, *N are
-// 0); the other variants stop the program on a short table.
+// 0); the other variants stop the program on a short table through its end
+// test.
 int tabellen_zelle(tabellenleser* t, uint32_t* Z, uint32_t* N);
 
 // Closes the denominator table, then the numerator table.

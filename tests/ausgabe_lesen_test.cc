@@ -1,6 +1,7 @@
-// The reader of the result files: summaries, the four end-test variants of
-// the tables, the checks on what fscanf matched and on the 32-bit range,
-// the printed forms of a value, and the direction classes.
+// The reader of the result files: the form the worker writes (summaries and
+// table pairs, with the message on a file without it), the four end-test
+// variants of the tables, the printed forms of a value, and the direction
+// classes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,8 +54,8 @@ TEST_F(Leser, ZusammenfassungVollstaendig)
 {
     const std::string p = datei("s", "m = 8\nmaximum = 4294967295/3\nCPU-Zeit = 12.050\n");
     zusammenfassung z;
-    ASSERT_EQ(zusammenfassung_lesen(p.c_str(), 0, "!feof(file1)",
-                                    ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &z), 1);
+    ASSERT_EQ(zusammenfassung_lesen(p.c_str(), 0, "!feof(file1)", ENDTEST_NACH_SCHRANKE, &z),
+              1);
     EXPECT_EQ(z.m, 8);
     EXPECT_EQ(z.Z, 4294967295u);
     EXPECT_EQ(z.N, 3u);
@@ -63,30 +64,105 @@ TEST_F(Leser, ZusammenfassungVollstaendig)
     EXPECT_DOUBLE_EQ(z.zeit, 12.05);
 }
 
-TEST_F(Leser, ZusammenfassungFehltOderPasstNicht)
+// Runs f with standard error captured and returns what it wrote there.
+template <class F> std::string stderr_von(F f)
+{
+    testing::internal::CaptureStderr();
+    f();
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Leser, ZusammenfassungFehlt)
 {
     zusammenfassung z;
     EXPECT_EQ(zusammenfassung_lesen((ordner + "/fehlt").c_str(), 1, "x", 0, &z), 0);
-    // Lines that do not match the forms: the summary counts as missing, and
-    // nothing of it is handed on.
-    const char* kaputt[] = {
-        "m = 8\nmaximum = 1/2\n",          // the wrong kind
-        "m = 8\nminimum = 1/x\n",          // a token instead of a number
-        "m = 8\nminimum: 1/2\n",           // a different line
-        "m = acht\nminimum = 1/2\n",       // no m
-        "m = 99999999999\nminimum = 1/2\n" // an m beyond int
+}
+
+// The form of a summary: what the worker writes, in the layouts fscanf
+// reads alike, is read with its values; anything else counts as missing and
+// is named on standard error with what is wrong.
+TEST_F(Leser, ZusammenfassungForm)
+{
+    struct fall {
+        const char* inhalt;
+        int gut;            // 1: read; 0: missing, with the message text
+        const char* text;   // expected part of the message, or the bound "Z/N"
     };
-    for (const char* inhalt : kaputt) {
-        const std::string p = datei("s", inhalt);
+    const fall faelle[] = {
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.007\n", 1, "1/2"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.007", 1, "1/2"},        // no final newline
+        {"m = 8\r\nminimum = 1/2\r\nCPU-Zeit = 0.007\r\n", 1, "1/2"},
+        {"m = 8 minimum = 1/2 CPU-Zeit = 0.007", 1, "1/2"},           // one line
+        {"m = 8\nminimum = 0/0\nCPU-Zeit = 0.000\n", 1, "0/0"},     // no value
+        {"m = 8\nminimum = 4294967295/1\nCPU-Zeit = 1.000\n", 1, "4294967295/1"},
+        {"m = 8\nmaximum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},  // the wrong kind
+        {"m = 8\nminimum = 1/x\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum: 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum = 1/2 \nCPU-Zeit = 0.007\n", 1, "1/2"},
+        {"m = 8\nminimum = 1 /2\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum = -1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},  // no sign
+        {"m = 8\nminimum = +1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum = 1/-0\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum = 3/0\nCPU-Zeit = 0.007\n", 0, "Nenner 0"},
+        {"m = 8\nminimum = 4294967296/2\nCPU-Zeit = 0.007\n", 0, "4294967295"},
+        {"m = 8\nminimum = 1/18446744073709551617\nCPU-Zeit = 0.007\n", 0, "4294967295"},
+        {"m = acht\nminimum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 1"},
+        {"m = -8\nminimum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 1"},
+        {"m = 99999999999\nminimum = 1/2\nCPU-Zeit = 0.007\n", 0, "2147483647"},
+        {"m = 8minimum = 1/2\nCPU-Zeit = 0.007\n", 0, "Zeile 1"},
+        {"m = 8\nminimum = 1/2CPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        {"m = 8\nminimum = 1/2x\nCPU-Zeit = 0.007\n", 0, "Zeile 2"},
+        // cut inside the bound line, no time line
+        {"m = 19\nminimum = 19/1", 0, "Zeile 3 fehlt"},
+        {"m = 8\nminimum = 1/2\n", 0, "Zeile 3 fehlt"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.5\n", 0, "Zeile 3"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 1.99999\n", 0, "Zeile 3"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.4294967295\n", 0, "Zeile 3"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = -1.500\n", 0, "Zeile 3"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 0,300\n", 0, "Zeile 3"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 1000000000000.000\n", 0, "CPU-Zeit"},
+        {"m = 8\nminimum = 1/2\nCPU-Zeit = 0.007\nm = 9\n", 0, "nach Zeile 3"},
+    };
+    for (const fall& f : faelle) {
+        const std::string p = datei("e.min.8.txt", f.inhalt);
+        zusammenfassung z;
         z.Z = 7;
-        EXPECT_EQ(zusammenfassung_lesen(p.c_str(), 1, "!feof(file1)", 0, &z), 0) << inhalt;
-        EXPECT_EQ(z.Z, 0u);
-        EXPECT_EQ(z.N, 0u);
+        int gelesen = -1;
+        const std::string fehler = stderr_von(
+            [&] { gelesen = zusammenfassung_lesen(p.c_str(), 1, "!feof(file1)", 0, &z); });
+        EXPECT_EQ(gelesen, f.gut) << f.inhalt;
+        if (f.gut) {
+            EXPECT_EQ(std::to_string(z.Z) + "/" + std::to_string(z.N), f.text) << f.inhalt;
+            EXPECT_EQ(fehler, "") << f.inhalt;
+        } else {
+            // Nothing of the file is handed on; the message names it.
+            EXPECT_EQ(z.Z, 0u) << f.inhalt;
+            EXPECT_EQ(z.N, 0u) << f.inhalt;
+            EXPECT_NE(fehler.find(p + ": "), std::string::npos) << f.inhalt << fehler;
+            EXPECT_NE(fehler.find(f.text), std::string::npos) << f.inhalt << fehler;
+        }
     }
-    // The time line is checked only where it is read.
-    const std::string p = datei("s", "m = 8\nminimum = 1/2\nCPU-Zeit = 0,300\n");
-    EXPECT_EQ(zusammenfassung_lesen(p.c_str(), 1, "!feof(file1)", 0, &z), 1);
-    EXPECT_EQ(zusammenfassung_lesen(p.c_str(), 1, "!feof(file1)", MIT_ZEIT, &z), 0);
+}
+
+TEST_F(Leser, ZusammenfassungZeit)
+{
+    struct fall {
+        const char* zeile;
+        long sekunden, tausendstel;
+    };
+    const fall faelle[] = {{"0.007", 0, 7}, {"12.050", 12, 50}, {"999999999999.999", 999999999999L, 999}};
+    for (const fall& f : faelle) {
+        const std::string p =
+            datei("s", std::string("m = 8\nmaximum = 3/1\nCPU-Zeit = ") + f.zeile + "\n");
+        zusammenfassung z;
+        ASSERT_EQ(zusammenfassung_lesen(p.c_str(), 0, "!feof(file1)", 0, &z), 1) << f.zeile;
+        EXPECT_EQ(z.sekunden, f.sekunden);
+        EXPECT_EQ(z.tausendstel, f.tausendstel);
+        // Printed with three decimals, the time is the stored text.
+        char text[40];
+        snprintf(text, sizeof text, "%0.3f", z.zeit);
+        EXPECT_STREQ(text, f.zeile);
+    }
 }
 
 TEST_F(Leser, ZusammenfassungEndetFrueh)
@@ -98,42 +174,114 @@ TEST_F(Leser, ZusammenfassungEndetFrueh)
     const std::string leer = datei("leer", "");
     EXPECT_DEATH(zusammenfassung_lesen(leer.c_str(), 1, "!feof(file1)", 0, &z),
                  "failed assertion `!feof\\(file1\\)'");
-    // Two lines: an end only where the report tests after the bound line.
+    // Two lines: an end where the report tests after the bound line; without
+    // that test the summary lacks its time line.
     const std::string zwei = datei("zwei", "m = 8\nminimum = 1/2\n");
-    EXPECT_EQ(zusammenfassung_lesen(zwei.c_str(), 1, "!feof(file1)", 0, &z), 1);
-    EXPECT_EQ(z.N, 2u);
-    EXPECT_DEATH(zusammenfassung_lesen(zwei.c_str(), 1, "!feof(file2)",
-                                       ENDTEST_NACH_SCHRANKE | MIT_ZEIT, &z),
+    EXPECT_DEATH(zusammenfassung_lesen(zwei.c_str(), 1, "!feof(file2)", ENDTEST_NACH_SCHRANKE, &z),
                  "failed assertion `!feof\\(file2\\)'");
-    // A required summary that is missing, or that does not match.
+    EXPECT_EQ(stderr_von([&] {
+                  EXPECT_EQ(zusammenfassung_lesen(zwei.c_str(), 1, "!feof(file1)", 0, &z), 0);
+              }),
+              "ausgabe: " + zwei + ": Zeile 3 fehlt\n");
+    // A required summary that is missing, or that does not have the form.
     EXPECT_DEATH(zusammenfassung_lesen((ordner + "/fehlt").c_str(), 1, "!feof(ausgabefile)",
                                        PFLICHT, &z),
                  "failed assertion `ausgabefile != NULL'");
     const std::string falsch = datei("falsch", "m = 8\nminimum = a/b\nCPU-Zeit = 1.000\n");
-    EXPECT_EXIT(zusammenfassung_lesen(falsch.c_str(), 1, "!feof(ausgabefile)",
-                                      PFLICHT | MIT_ZEIT, &z),
-                ::testing::ExitedWithCode(1), "falsch");
+    EXPECT_EXIT(zusammenfassung_lesen(falsch.c_str(), 1, "!feof(ausgabefile)", PFLICHT, &z),
+                ::testing::ExitedWithCode(1), "falsch: Zeile 2");
 }
 
-TEST_F(Leser, WertUeber32Bit)
+// The form of a table pair: n x n plain decimal numbers, white space between
+// them, a denominator 0 only under a numerator 0. A pair without it counts as
+// missing (in the counted variant: present and short at once), and the
+// message names the file and what is wrong where; a short table is left to
+// the end tests of the reading.
+TEST_F(Leser, TabellenForm)
 {
-    zusammenfassung z;
-    // 2^32, 2^64 (beyond unsigned long) and a negative value: refused, the
-    // message names the file.
-    const char* zahlen[] = {"4294967296", "18446744073709551616", "-1"};
-    for (const char* zahl : zahlen) {
-        const std::string p = datei("gross", std::string("m = 8\nminimum = 1/") + zahl + "\n");
-        EXPECT_EXIT(zusammenfassung_lesen(p.c_str(), 1, "!feof(file1)", 0, &z),
-                    ::testing::ExitedWithCode(1), "gross.*4294967295")
-            << zahl;
+    enum ergebnis { GUT, KURZ, FEHLT };
+    struct fall {
+        const char* Z;
+        const char* N;
+        endtestvariante variante;
+        ergebnis erwartet;
+        const char* datei;  // the file the message names ("Z", "N", or "ZN" for both)
+        const char* text;   // part of the message
+    };
+    const fall faelle[] = {
+        {"1\t2\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, GUT, "", ""},
+        {"1 2 3 4", "1\t1\r\n1\t5\r\n", PRO_ZEILE, GUT, "", ""},
+        {"0\t2\n3\t4\n", "0\t1\n1\t5\n", PRO_ZEILE, GUT, "", ""},  // 0/0: no value
+        {"007\t2\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, GUT, "", ""},
+        {"1\t2\n3\n", "1\t1\n1\t5\n", PRO_ZEILE, KURZ, "", ""},
+        {"", "1\t1\n1\t5\n", PRO_ZEILE, KURZ, "", ""},
+        {"1\t4294967296\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z",
+         "Zeile 1, Spalte 2: Wert ausserhalb von 0 .. 4294967295"},
+        {"1\t2\n3\t4\n", "1\t1\n1\t18446744073709551616\n", VOR_JEDEM_WERT, FEHLT, "N",
+         "Zeile 2, Spalte 2: Wert ausserhalb"},
+        {"1\t-2\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z",
+         "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern"},
+        {"1\t2\n-0\t4\n", "1\t1\n1\t5\n", NACH_JEDEM_WERT, FEHLT, "Z", "Zeile 2, Spalte 1"},
+        {"1\t+2\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z", "Zeile 1, Spalte 2"},
+        {"1\t2x\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z", "Zeile 1, Spalte 2"},
+        {"1\t2\n3,4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z", "Zeile 2, Spalte 1"},
+        {"1\t2\n", "1\t1\nx\n", PRO_ZEILE, FEHLT, "N", "Zeile 2, Spalte 1"},  // short, garbled
+        // a duplicated line, a value beyond n x n
+        {"1\t2\n1\t2\n3\t4\n", "1\t1\n1\t5\n", PRO_ZEILE, FEHLT, "Z", "mehr als 2 x 2 Werte"},
+        {"1\t2\n3\t4\n", "1\t1\n1\t5\n7\n", GEZAEHLT, FEHLT, "N", "mehr als 2 x 2 Werte"},
+        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", PRO_ZEILE, FEHLT, "ZN",
+         "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2"},
+        // the verification report judges a zero denominator on the diagonal
+        // itself; off the diagonal it is a pair without the form
+        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", GEZAEHLT, GUT, "", ""},
+        {"1\t2\n3\t4\n", "1\t1\n0\t5\n", GEZAEHLT, FEHLT, "ZN", "Zeile 2, Spalte 1: Nenner 0"},
+        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", VOR_JEDEM_WERT, FEHLT, "ZN", "Zeile 1, Spalte 1"},
+    };
+    for (const fall& f : faelle) {
+        const std::string Z = datei("e.min.5.Z.txt", f.Z), N = datei("e.min.5.N.txt", f.N);
+        tabellenleser t;
+        int offen = -1;
+        const std::string fehler = stderr_von([&] {
+            offen = tabellen_oeffnen(&t, Z.c_str(), N.c_str(), 2, f.variante, "!feof(file2)",
+                                     "!feof(file3)", 0);
+        });
+        const std::string fall_text = std::string(f.Z) + "|" + f.N;
+        if (f.erwartet == FEHLT && f.variante != GEZAEHLT) {
+            EXPECT_EQ(offen, 0) << fall_text;
+            EXPECT_EQ(t.dateiZ, nullptr) << fall_text;
+        } else {
+            EXPECT_EQ(offen, 1) << fall_text;
+            EXPECT_EQ(t.kurz, f.erwartet == FEHLT) << fall_text;
+            // The check leaves both tables at their start.
+            uint32_t a = 9, b = 9;
+            if (f.erwartet == GUT) {
+                EXPECT_EQ(tabellen_zelle(&t, &a, &b), 1) << fall_text;
+                EXPECT_EQ(a, (uint32_t)atoi(f.Z)) << fall_text;
+            }
+            tabellen_schliessen(&t);
+        }
+        if (f.erwartet == FEHLT) {
+            const std::string wer = f.datei;
+            const std::string genannt = wer == "Z" ? Z : wer == "N" ? N : Z + ", " + N;
+            EXPECT_EQ(fehler.rfind("ausgabe: " + genannt + ": ", 0), 0u) << fall_text << fehler;
+            EXPECT_NE(fehler.find(f.text), std::string::npos) << fall_text << fehler;
+        } else {
+            EXPECT_EQ(fehler, "") << fall_text;
+        }
     }
-    const std::string Z = datei("Z", "1\t4294967296\n1\t1\n");
+}
+
+TEST_F(Leser, PflichtTabelleOhneForm)
+{
+    // Required tables are checked once their size is known; without the form
+    // the program stops with the message, status 1.
+    const std::string Z = datei("Z", "1\t2\n3\t4\n5\t6\n");
     const std::string N = datei("N", "1\t1\n1\t1\n");
     tabellenleser t;
-    ASSERT_EQ(tabellen_oeffnen(&t, Z.c_str(), N.c_str(), 2, GEZAEHLT, "", "", 0), 1);
-    uint32_t a, b;
-    EXPECT_EQ(tabellen_zelle(&t, &a, &b), 1);
-    EXPECT_EXIT(tabellen_zelle(&t, &a, &b), ::testing::ExitedWithCode(1), "/Z: ");
+    ASSERT_EQ(tabellen_oeffnen(&t, Z.c_str(), N.c_str(), 0, NACH_JEDEM_WERT, "", "", 1), 1);
+    t.n = 2;
+    EXPECT_EXIT(tabellen_form_pruefen(&t, 1), ::testing::ExitedWithCode(1),
+                "/Z: mehr als 2 x 2 Werte");
     tabellen_schliessen(&t);
 }
 
@@ -180,20 +328,6 @@ TEST_F(Leser, TabelleKurzJeVariante)
     for (endtestvariante v : {NACH_JEDEM_WERT, PRO_ZEILE, VOR_JEDEM_WERT})
         EXPECT_DEATH(alle_zellen(Z, N, 3, v), "failed assertion `!feof\\(file2\\)'") << v;
     EXPECT_EQ(alle_zellen(Z, N, 3, GEZAEHLT).size(), 16u);
-    // A stray token stalls fscanf: a short table as well, never stale values.
-    const std::string Zx = datei("Zx", "1\t1\t1\n1\tx\t1\n1\t1\t1\n");
-    for (endtestvariante v : {NACH_JEDEM_WERT, PRO_ZEILE, VOR_JEDEM_WERT})
-        EXPECT_DEATH(alle_zellen(Zx, N, 3, v), "failed assertion `!feof\\(file2\\)'") << v;
-    tabellenleser t;
-    ASSERT_EQ(tabellen_oeffnen(&t, Zx.c_str(), N.c_str(), 3, GEZAEHLT, "", "", 0), 1);
-    uint32_t a = 9, b = 9;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(tabellen_zelle(&t, &a, &b), 1);
-    EXPECT_EQ(tabellen_zelle(&t, &a, &b), 0);
-    EXPECT_EQ(t.kurz, 1);
-    EXPECT_EQ(a, 0u);
-    EXPECT_EQ(b, 0u);
-    EXPECT_EQ(tabellen_zelle(&t, &a, &b), 0);
-    tabellen_schliessen(&t);
     // The denominator table short: its own end test.
     const std::string Nk = datei("Nk", "1\t1\t1\n1\t1\t1\n1\t1\n");
     const std::string Zv = datei("Zv", "1\t1\t1\n1\t1\t1\n1\t1\t1\n");
@@ -241,7 +375,7 @@ TEST_F(Leser, TabellenGanz)
     EXPECT_TRUE(eckenN[0][1] == 0);
     EXPECT_TRUE(eckenZ[1][2] == 4 && eckenN[1][2] == 7);
     EXPECT_TRUE(eckenN[2][2] == cl_I(4294967295UL));
-    const std::string Zk = datei("Zk", "9 9 9\n9\n");
+    const std::string Zk = datei("Zk", "9 0 9\n9\n");
     ASSERT_EQ(tabellen_oeffnen(&t, Zk.c_str(), N.c_str(), n, GEZAEHLT, "", "", 0), 1);
     EXPECT_EQ(tabellen_ganz_lesen(&t, eckenZ, eckenN), 0);
     tabellen_schliessen(&t);

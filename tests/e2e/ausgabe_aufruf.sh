@@ -14,9 +14,15 @@ A="$BIN/ausgabe"
 
 printf 'm >= 4 muss uebergeben werden\n' > "$arbeit/m4"
 printf 'm darf nicht durch 6 teilbar sein\n' > "$arbeit/m6"
+for zahl in breite teiler anzahlprimteiler; do
+    printf '%s muss zwischen -2147483648 und 2147483647 liegen\n' $zahl > "$arbeit/$zahl"
+done
 
-# Each line: expected output (hilfe, m4, m6, or lauf: a report ran, its output
-# starts with the given text), expected status, then the arguments.
+# Each line: expected output (hilfe, m4, m6, breite, teiler, anzahlprimteiler
+# for the refusal of that third number, or lauf: a report ran, its output
+# starts with the given text), expected status, then the arguments. Numbers
+# are read as atoi reads them, but one beyond the int range, which atoi would
+# wrap (4294967301 into 5), is refused like a bad value of its argument.
 while IFS='|' read -r erwartet status argumente; do
     [ -z "$erwartet" ] && continue
     # shellcheck disable=SC2086
@@ -29,6 +35,7 @@ while IFS='|' read -r erwartet status argumente; do
     hilfe) datei="$hilfe" ;;
     m4) datei="$arbeit/m4" ;;
     m6) datei="$arbeit/m6" ;;
+    breite | teiler | anzahlprimteiler) datei="$arbeit/$erwartet" ;;
     lauf:*)
         anfang="${erwartet#lauf:}"
         if [ "$(head -c ${#anfang} "$arbeit/aus")" != "$anfang" ]; then
@@ -81,6 +88,29 @@ lauf:|0|-phi 1 12
 m4|1|-sa 4 30 5
 m4|1|-blemin 30 5 12
 lauf:|0|-sa 5 30 5 noch ein Wort
+m4|1|-e 4294967301
+m4|1|-e 99999999999
+m4|1|-e 2147483648
+m4|1|-e -2147483649
+m4|1|-e 99999999999999999999999
+m6|1|-e 12abc
+lauf:+-----|134|-e 2147483647
+m4|1|-se 5 4294967301
+m4|1|-se 4294967301 4294967302
+m4|1|-se -4294967291 9
+m4|1|-phi 1 2147483648
+lauf:+-----|0|-se 2147483647 2147483647
+m4|1|-blemin 5 4294967301 12
+m4|1|-sa 4294967301 9 5
+breite|1|-blemin 5 9 4294967308
+breite|1|-blvemax 5 9 -99999999999
+teiler|1|-sa 5 30 4294967301
+teiler|1|-la 5 30 -2147483649
+anzahlprimteiler|1|-sap 5 30 4294967298
+anzahlprimteiler|1|-lap 5 30 99999999999999999999
+lauf:|0|-sa 5 30 2147483647
+lauf:|0|-sa 5 30 -2147483648
+lauf:|0|-blemin 5 5 -2147483648
 EOF
 
 # The -e listing of m = 4 as a whole: w2 = 2 and w1 = 1 in every direction.
@@ -126,6 +156,18 @@ for o in $optionen_m; do hilfe_bei nein $o 5; hilfe_bei ja $o 5 7; hilfe_bei ja 
 for o in $optionen_bereich; do hilfe_bei nein $o 5 7; hilfe_bei ja $o 5; hilfe_bei ja $o 5 7 2; done
 for o in $optionen_zahl; do hilfe_bei nein $o 5 7 2; hilfe_bei ja $o 5; hilfe_bei ja $o 5 7; done
 cd "$arbeit/daten"
+
+# Standard output that cannot be written: a message on standard error and
+# status 1, for a report, a report that stops on a file, a refusal and the
+# help.
+for argumente in "-se 5 30" "-e 5" "-ps 5 30" "-gnnbemin 5 30" "-u 5 30" "-e 6" "-x"; do
+    # shellcheck disable=SC2086
+    { "$A" $argumente > /dev/full 2> "$arbeit/err"; } 2> /dev/null
+    rc=$?
+    [ "$rc" = 1 ] || { echo "FEHLER ausgabe $argumente > /dev/full: Status $rc"; fehler=1; }
+    grep -q '^ausgabe: Standardausgabe nicht geschrieben' "$arbeit/err" ||
+        { echo "FEHLER ausgabe $argumente > /dev/full: $(cat "$arbeit/err")"; fehler=1; }
+done
 
 # The help text: 60 paragraphs and 5 summary lines, ending in the line of
 # -sap and -lap and an empty line.

@@ -131,6 +131,30 @@ grep -qF '\resizebox{12cm}{0.9cm}{ $\begin{array}{c}\mbox{1, 5, 75} \\ \left( \b
 grep -qF '\resizebox{-4cm}{0.9cm}' zeile-4.tex || falsch "m=151: negative Breite"
 grep -qF '\begin{array}{*{75}{c}}' zeile0.tex || falsch "m=151: ungeteilte Zeile"
 
+# The height grows by 0.3 cm for every full 60 coordinates: 0.6 cm up to
+# n = 59 (m = 119), 0.9 cm from n = 60 (m = 121; 120 is a multiple of 6).
+mkdir "$TMP/hoehe" && cd "$TMP/hoehe" || exit 1
+"$AUSGABE" -blemin 119 121 5 > zeilen
+[ "$(sed -n '2,3p' zeilen | cut -c1-34 | tr '\n\t' '|_')" = '119_&_&\resizebox{5cm}{0.6cm}{ $\b|121_&_&\resizebox{5cm}{0.9cm}{ $\b|' ] ||
+    falsch "Hoehe bei n = 59 und n = 60: $(cut -c1-40 zeilen)"
+grep -qF '\begin{array}{*{60}{c}}\frac{0}{0}&' zeilen || falsch "n = 60: eine Zeile von 60 Spalten"
+
+# An m without files costs nothing of its size: the arrays of the example
+# are taken only once its tables opened. For n = 10^9 the picture and the
+# divided example have no entry to print; the plain report prints n times
+# 0/0, and does so in a few megabytes (where the arrays of n = 2 * 10^6 alone
+# would take 70). The address sanitizer needs more address space than any
+# such limit.
+mkdir "$TMP/riesig" && cd "$TMP/riesig" || exit 1
+"$AUSGABE" -gnnbemin 2000000001 2000000001 | cmp -s - <(cat "$TMP/kopf" "$TMP/farben") ||
+    falsch "-gnnbemin fuer n = 10^9 ohne Dateien"
+printf 'm = 2000000001\nMinimum auf 0 Richtungen erreichbar.\nRichtungen: 0\nMinimum in Richtung 0: ()\n\n\n' > erwartet
+"$AUSGABE" -nnbvemin 2000000001 2000000001 | tail -n +5 | cmp -s - erwartet || falsch "-nnbvemin fuer n = 10^9 ohne Dateien"
+if ! ldd "$AUSGABE" | grep -q libasan; then
+    (ulimit -v 30000; "$AUSGABE" -bemin 4000001 4000001) > aus 2> err || falsch "-bemin 4000001 ohne Dateien: $(cat err)"
+    [ "$(tr -cd '/' < aus | wc -c)" = 2000000 ] || falsch "-bemin 4000001: nicht n mal 0/0"
+fi
+
 # ---------------------------------------------------------------------------
 # Worker files: the committed ones, or else a short worker run.
 WORKER="$QUELLEN/tests/daten/worker"
@@ -166,6 +190,18 @@ for d in daten daten.schnell; do
         vergleiche erwartet -gnnb$o 5 $bis
     done
 done
+# An odd upper end with data present: for 5 .. 11 a box is 7800 / (11 / 2) =
+# 1560 wide (the half of bis without its remainder) and a row 12600 / 7 =
+# 1800 high; the row of 5 spans y 450 .. 2249, its two boxes x 1200 .. 2759
+# and 2760 .. 4319, its frame 1200 .. 4319, its label stands at 1100, 1349.
+cd "$TMP/worker/daten" || exit 1
+python3 "$MODELL" fig-e.min 5 11 > erwartet
+vergleiche erwartet -gnnbemin 5 11
+printf '\t1200 450 2759 450 2759 2249 1200 2249 1200 450\n\t2760 450 4319 450 4319 2249 2760 2249 2760 450\n\t1200 450 4319 450 4319 2249 1200 2249 1200 450\n' \
+    > "$TMP/zeile5"
+"$AUSGABE" -gnnbemin 5 11 | sed -n '219p;221p;223p' | cmp -s - "$TMP/zeile5" || falsch "-gnnbemin 5 11: Kaestchen der Zeile 5"
+"$AUSGABE" -gnnbemin 5 11 | sed -n '224p' | grep -qxF '4 2 0 50 0 0 4 0.0000 4 1800 100 1100 1349 5\001' ||
+    falsch "-gnnbemin 5 11: Beschriftung der Zeile 5"
 # Every m of the worker range has an example of the minimum.
 cd "$TMP/worker/daten" || exit 1
 [ "$("$AUSGABE" -nnbemin 5 $bis | grep -c 'Richtung 0:')" -eq 0 ] || falsch "Worker-Dateien ohne Beispiel"

@@ -44,19 +44,31 @@ source "$QUELLEN/tests/e2e/pruefe.bash"
 } > "$arbeit/u"
 pruefe "-u 5 14" 0 "$arbeit/u" -- "$A" -u 5 14
 
-# A table that ends without newline is complete; a table with one value more
-# than n*n is not judged beyond n*n; a zero numerator on the diagonal is 2.
+# Cases of one kind each, m = 5 (n = 2) and m = 7 (n = 3): a table that ends
+# without newline is complete; a zero numerator on the diagonal is 2, and so
+# is a zero denominator under a numerator that is not 0; 0/0 off the diagonal
+# is no wrong value. A table that breaks the form (a value beyond n*n, a
+# value above 4294967295, a sign, a denominator 0 under a numerator 1 off the
+# diagonal) is 1, and a message names the file; the report goes on.
 mkdir "$arbeit/u2" && cd "$arbeit/u2"
 printf '1\t1\n1\t1' > e.min.5.Z.txt; printf '1\t1\n1\t1' > e.min.5.N.txt
 printf '1\t1\n1\t1\n0\n' > e.max.5.Z.txt; printf '1\t1\n1\t1\n' > e.max.5.N.txt
 printf '0\t1\n1\t1\n' > ve.min.5.Z.txt; printf '3\t1\n1\t1\n' > ve.min.5.N.txt
 printf '1\t0\n0\t1\n' > ve.max.5.Z.txt; printf '1\t0\n0\t1\n' > ve.max.5.N.txt
-{ cat "$arbeit/u_kopf"; printf '5\tOK\tOK\t\t2\tOK\n'; } > "$arbeit/u2erw"
-pruefe "-u Grenzfaelle" 0 "$arbeit/u2erw" -- "$A" -u 5 5
-# A value above 4294967295 is refused with a message naming the file.
-printf '1\t4294967296\n1\t1\n' > ve.max.5.Z.txt
-pruefe "-u Wert zu gross" 1 "$arbeit/u_kopf" -- "$A" -u 5 5
-grep -qF 've.max.5.Z.txt' "$arbeit/err" || { echo "FEHLER -u Wert zu gross: Meldung"; cat "$arbeit/err"; fehler=1; }
+eins='1\t1\t1\n1\t1\t1\n1\t1\t1\n'
+printf "$eins" > e.min.7.Z.txt; printf '1\t1\t1\n1\t0\t1\n1\t1\t1\n' > e.min.7.N.txt
+printf "$eins" > e.max.7.Z.txt; printf '1\t1\t1\n1\t1\t0\n1\t1\t1\n' > e.max.7.N.txt
+printf '1\t1\t1\n1\t-0\t1\n1\t1\t1\n' > ve.min.7.Z.txt; printf "$eins" > ve.min.7.N.txt
+printf '1\t1\t1\n1\t1\t1\n1\t1\t4294967296\n' > ve.max.7.Z.txt; printf "$eins" > ve.max.7.N.txt
+{ cat "$arbeit/u_kopf"; printf '5\tOK\t1\t\t2\tOK\n7\t2\t1\t\t1\t1\n'; } > "$arbeit/u2erw"
+pruefe "-u Grenzfaelle" 0 "$arbeit/u2erw" -- "$A" -u 5 7
+for meldung in "e.max.5.Z.txt: mehr als 2 x 2 Werte" \
+    "e.max.7.Z.txt, e.max.7.N.txt: Zeile 2, Spalte 3: Nenner 0 unter Zaehler 1" \
+    "ve.min.7.Z.txt: Zeile 2, Spalte 2: kein Wert aus Dezimalziffern" \
+    "ve.max.7.Z.txt: Zeile 3, Spalte 3: Wert ausserhalb von 0 .. 4294967295"; do
+    grep -qxF "ausgabe: $meldung" "$arbeit/err" || { echo "FEHLER -u Grenzfaelle: keine Meldung $meldung"; cat "$arbeit/err"; fehler=1; }
+done
+[ "$(wc -l < "$arbeit/err")" = 4 ] || { echo "FEHLER -u Grenzfaelle: Meldungen"; cat "$arbeit/err"; fehler=1; }
 cd "$arbeit/daten"
 
 # --- CPU times --------------------------------------------------------------

@@ -16,7 +16,9 @@ melde() {
 }
 
 # vergleiche <expected file> <exit status expected> <ausgabe arguments...>
-# runs inside the current directory
+# runs inside the current directory; standard error must hold exactly the
+# lines of $MELDUNGEN (the messages on files without the form), by default
+# nothing
 vergleiche() {
     local erwartet=$1 status=$2
     shift 2
@@ -27,15 +29,26 @@ vergleiche() {
         melde "ausgabe $* weicht ab von $(basename "$erwartet"):"
         diff "$erwartet" "$ARBEIT/aus.txt" | head -20
     fi
-    [ -s "$ARBEIT/err.txt" ] && melde "ausgabe $* schreibt auf stderr: $(cat "$ARBEIT/err.txt")"
+    if [ -n "${MELDUNGEN:-}" ]; then
+        printf '%s\n' "$MELDUNGEN" | cmp -s - "$ARBEIT/err.txt" ||
+            melde "ausgabe $* meldet: $(cat "$ARBEIT/err.txt")"
+    elif [ -s "$ARBEIT/err.txt" ]; then
+        melde "ausgabe $* schreibt auf stderr: $(cat "$ARBEIT/err.txt")"
+    fi
 }
+
+# The messages on the garbled summaries of the fixtures.
+E16='ausgabe: e.min.16.txt: Zeile 2 ist nicht "minimum = <Zaehler>/<Nenner>"'
+E11='ausgabe: e.min.11.txt: Zeile 2 ist nicht "minimum = <Zaehler>/<Nenner>"'
+VE11='ausgabe: ve.min.11.txt: Zeile 2 ist nicht "minimum = <Zaehler>/<Nenner>"'
+VEMAX11='ausgabe: ve.max.11.txt: Zeile 3 ist nicht "CPU-Zeit = <Sekunden>.<drei Ziffern>"'
 
 mkdir "$ARBEIT/daten"
 cp "$DATEN"/daten/* "$ARBEIT/daten/"
 cd "$ARBEIT/daten" || exit 1
 E="$DATEN/erwartet"
 
-vergleiche "$E/remin_5_16.txt" 0 -remin 5 16
+MELDUNGEN=$E16 vergleiche "$E/remin_5_16.txt" 0 -remin 5 16
 vergleiche "$E/remax_5_16.txt" 0 -remax 5 16
 vergleiche "$E/rvemin_5_16.txt" 0 -rvemin 5 16
 vergleiche "$E/rvemax_5_16.txt" 0 -rvemax 5 16
@@ -51,7 +64,7 @@ vergleiche "$E/aemin_z_5.txt" 0 -aemin_z 5
 vergleiche "$E/aemax_z_7.txt" 0 -aemax_z 7
 vergleiche "$E/aemin_z_13.txt" 0 -aemin_z 13
 vergleiche "$E/aemax_z_13.txt" 0 -aemax_z 13
-vergleiche "$E/aemin_z_16.txt" 0 -aemin_z 16
+MELDUNGEN=$E16 vergleiche "$E/aemin_z_16.txt" 0 -aemin_z 16
 
 # The e tables of m = 10 as ve tables: in the finer classes every direction
 # represents itself, so the cell [2][2] that violates -a2e is no violation.
@@ -73,20 +86,21 @@ if [ -d "$RAHMEN" ]; then
     cp "$RAHMEN"/* "$ARBEIT/rahmen/"
     cd "$ARBEIT/rahmen" || exit 1
     R="$DATEN/erwartet_rahmen"
-    vergleiche "$R/remin_5_14.txt" 0 -remin 5 14
+    MELDUNGEN=$E11 vergleiche "$R/remin_5_14.txt" 0 -remin 5 14
     vergleiche "$R/remax_5_14.txt" 0 -remax 5 14
-    vergleiche "$R/rvemin_5_14.txt" 0 -rvemin 5 14
-    vergleiche "$R/rvemax_5_14.txt" 0 -rvemax 5 14
+    MELDUNGEN=$VE11 vergleiche "$R/rvemin_5_14.txt" 0 -rvemin 5 14
+    MELDUNGEN=$VEMAX11 vergleiche "$R/rvemax_5_14.txt" 0 -rvemax 5 14
     vergleiche "$R/a2e_5_12.txt" 0 -a2e 5 12
     vergleiche "$R/a2e_14_14.txt" 0 -a2e 14 14
     vergleiche "$R/a2ve_5_12.txt" 0 -a2ve 5 12
     vergleiche "$R/aemax_z_8.txt" 0 -aemax_z 8
     vergleiche "$R/avemax_z_8.txt" 0 -avemax_z 8
     vergleiche "$R/aemin_z_10.txt" 0 -aemin_z 10
-    vergleiche "$R/aemin_z_11.txt" 0 -aemin_z 11
+    MELDUNGEN=$E11 vergleiche "$R/aemin_z_11.txt" 0 -aemin_z 11
     vergleiche "$R/avemax_z_14.txt" 0 -avemax_z 14
-    # e.min.13 holds a stray token, ve.min.13 a denominator table one short
-    for fall in "a2e_13_13.txt|!feof(file1)|-a2e 13 13" "a2ve_13_14.txt|!feof(file2)|-a2ve 13 14"; do
+    # e.min.13 holds a stray token (no form: missing, with a message), e.max.13
+    # and ve.min.13 a denominator table one short (the report stops)
+    for fall in "a2e_13_13.txt|!feof(file2)|-a2e 13 13" "a2ve_13_14.txt|!feof(file2)|-a2ve 13 14"; do
         IFS='|' read -r erwartet text befehl <<< "$fall"
         # shellcheck disable=SC2086
         { "$AUSGABE" $befehl > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null &&
@@ -95,6 +109,9 @@ if [ -d "$RAHMEN" ]; then
             melde "ausgabe $befehl: $(cat "$ARBEIT/err.txt")"
         cmp -s "$R/$erwartet" "$ARBEIT/aus.txt" || melde "ausgabe $befehl: Ausgabe vor dem Abbruch"
     done
+    { "$AUSGABE" -a2e 13 13 > /dev/null 2> "$ARBEIT/err.txt"; } 2> /dev/null
+    grep -qxF 'ausgabe: e.min.13.Z.txt: Zeile 3, Spalte 3: kein Wert aus Dezimalziffern' "$ARBEIT/err.txt" ||
+        melde "ausgabe -a2e 13 13: keine Meldung zu e.min.13.Z.txt"
 else
     melde "$RAHMEN fehlt"
 fi
@@ -123,6 +140,17 @@ if [ -d "$WORKER" ]; then
 else
     melde "$WORKER fehlt"
 fi
+
+# The no-data test passes over column 0: minimum tables whose rows repeat row
+# 0 everywhere but in column 0 hold no data (blank verdict, although their
+# diagonal would violate statement 2), like maximum tables of equal rows.
+mkdir "$ARBEIT/spalte0"
+cd "$ARBEIT/spalte0" || exit 1
+printf '1\t2\t3\t4\n5\t2\t3\t4\n6\t2\t3\t4\n7\t2\t3\t4\n' > e.min.8.Z.txt
+printf '1\t1\t3\t4\n1\t1\t3\t4\n1\t1\t3\t4\n1\t1\t3\t4\n' > e.max.8.Z.txt
+for art in min max; do printf '1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n1\t1\t1\t1\n' > e.$art.8.N.txt; done
+{ head -6 "$E/a2e_5_16.txt"; printf '8\t  \t  \n'; } > "$ARBEIT/spalte0.txt"
+vergleiche "$ARBEIT/spalte0.txt" 0 -a2e 8 8
 
 # Large m without files: nothing of the size of m is taken (neither U, nor a
 # vertex, nor a table), and the row count of U is printed in 64 bits.
@@ -176,11 +204,12 @@ head -c "$(grep -b -m1 'Richtung 4 ' "$E/aemin_z_8.txt" | cut -d: -f1)" "$E/aemi
 grep -qF "failed assertion \`!feof(file2)'" "$ARBEIT/err.txt" || melde "-aemin_z 8 kurz: $(cat "$ARBEIT/err.txt")"
 cmp -s "$ARBEIT/bis3.txt" "$ARBEIT/aus.txt" || melde "-aemin_z 8 kurz: Ausgabe vor dem Abbruch weicht ab"
 
-# A denominator above 32 bits is refused with the file's name; nothing wrong
-# is printed as if it were right.
+# A denominator above 32 bits is no value: the tables count as missing (the
+# line holds m and the bound), a message names the file, the report goes on.
 cp "$ARBEIT/daten"/e.min.8.* .
 printf '2\t1\t2\t1\n2\t1\t2\t1\n2\t1\t4294967296\t1\n2\t1\t2\t1\n' > e.min.8.N.txt
-stoppt "${KOPF_R}8\t1/2\t1" "e.min.8.N.txt" -remin 8 8
-grep -qF "4294967296" "$ARBEIT/err.txt" || melde "-remin 8 8 mit 4294967296: $(cat "$ARBEIT/err.txt")"
+printf "${KOPF_R}8\t1/2\t\n" > "$ARBEIT/gross.txt"
+MELDUNGEN='ausgabe: e.min.8.N.txt: Zeile 3, Spalte 3: Wert ausserhalb von 0 .. 4294967295' \
+    vergleiche "$ARBEIT/gross.txt" 0 -remin 8 8
 
 exit $fehler

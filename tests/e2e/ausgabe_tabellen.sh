@@ -112,7 +112,7 @@ pruefe "-se 5 14" 0 "$arbeit/se" -- "$A" -se 5 14
     printf '8\t3/4\t\t0/0\n'
     printf '(9)\t?\t\t?\n'
     printf '(10)\t?\t\t?\n'
-    printf '(11)\t?\t\t7/3\n'
+    printf '(11)\t?\t\t?\n'
     printf '(13)\t?\t\t?\n'
     printf '(14)\t?\t\t9/4\n'
 } > "$arbeit/sve"
@@ -137,7 +137,7 @@ pruefe "-se bis INT_MAX" 0 "$arbeit/sebis" -- timeout 10 "$A" -se 2147483641 214
     printf '8\t&$\\frac{1}{2}$\t&2\t&$\\frac{3}{4}$\t&$\\frac{0}{0}$\t\\\\ \\hline\n'
     printf '9\t&\t&\t&\t&\t\\\\ \\hline\n'
     printf '10\t&$\\frac{4294967295}{2}$\t&3\t&\t&\t\\\\ \\hline\n'
-    printf '11\t&\t&$\\frac{5}{2}$\t&\t&$\\frac{7}{3}$\t\\\\ \\hline\n'
+    printf '11\t&\t&$\\frac{5}{2}$\t&\t&\t\\\\ \\hline\n'
     printf '13\t&\t&\t&\t&\t\\\\ \\hline\n'
     printf '14\t&\t&\t&\t&$\\frac{9}{4}$\t\\\\ \\hline\n'
 } > "$arbeit/l"
@@ -167,7 +167,7 @@ kopf='# m\tMinimum, egalitaer\tMaximum, egalitaer\tMinimum, vollstaendig egalita
     printf '8\t0.50000000000000\t2.00000000000000\t0.75000000000000\t-nan\n'
     printf '9\t\t\t\t\n'
     printf '10\t2147483647.50000000000000\t3.00000000000000\t\t\n'
-    printf '11\t\t2.50000000000000\t\t2.33333333333333\n'
+    printf '11\t\t2.50000000000000\t\t\n'
     printf '13\t\t\t\t\n'
     printf '14\t\t\t\t2.25000000000000\n'
 } > "$arbeit/ps"
@@ -200,8 +200,8 @@ gnuplot_spalte() { # DATEI SPALTE
 printf '5 %.6f\n7 %.6f\n8 %.6f\n10 %.6f\n' "$(echo '5/6' | bc -l)" "$(echo '1/3' | bc -l)" 0.5 2147483647.5 > "$arbeit/g2"
 gnuplot_spalte "$arbeit/ps.dat" 2 > "$arbeit/g2.ist"
 cmp -s "$arbeit/g2" "$arbeit/g2.ist" || { echo "FEHLER gnuplot -ps Spalte 2"; diff "$arbeit/g2" "$arbeit/g2.ist"; fehler=1; }
-# Column 5 of -ps: ve.max of 5, 11, 14 (5/3, 7/3, 9/4); 8 holds 0/0, no point.
-printf '5 %.6f\n11 %.6f\n14 %.6f\n' "$(echo '5/3' | bc -l)" "$(echo '7/3' | bc -l)" 2.25 > "$arbeit/g5"
+# Column 5 of -ps: ve.max of 5 and 14 (5/3, 9/4); 8 holds 0/0, no point.
+printf '5 %.6f\n14 %.6f\n' "$(echo '5/3' | bc -l)" 2.25 > "$arbeit/g5"
 gnuplot_spalte "$arbeit/ps.dat" 5 > "$arbeit/g5.ist"
 cmp -s "$arbeit/g5" "$arbeit/g5.ist" || { echo "FEHLER gnuplot -ps Spalte 5"; diff "$arbeit/g5" "$arbeit/g5.ist"; fehler=1; }
 # Column 3 of -pa: e.max counts of 5, 8, 10, 11.
@@ -229,24 +229,30 @@ head -9 "$arbeit/e5" > "$arbeit/erw"
 pruefe "-e ohne e.max" 134 "$arbeit/erw" -- "$A" -e 5
 stderr_enthaelt "-e ohne e.max" "failed assertion \`ausgabefileZ != NULL'"
 
-# A garbled summary cannot be listed: a message names the file.
+# A garbled summary or table cannot be listed: the listing stops before its
+# section with a message naming the file, status 1. A short table stops it
+# through the end test once the cells before the end are printed.
 fall
 head -3 "$arbeit/e5" > "$arbeit/erw"
 cp e.min.11.txt e.min.5.txt
 pruefe "-e Zusammenfassung verstuemmelt" 1 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e Zusammenfassung verstuemmelt" "e.min.5.txt"
+stderr_enthaelt "-e Zusammenfassung verstuemmelt" "e.min.5.txt: Zeile 2"
 
-# A denominator table one value short stops the listing.
 fall; printf '6\t3\n3\n' > e.min.5.N.txt
 head -8 "$arbeit/e5" > "$arbeit/erw"
 pruefe "-e Nennertabelle kurz" 134 "$arbeit/erw" -- "$A" -e 5
 stderr_enthaelt "-e Nennertabelle kurz" "failed assertion \`!feof(ausgabefileN)'"
 
-# A stray token in a numerator table is a short table too.
 fall; printf '5\t5\nx\t5\n' > e.min.5.Z.txt
-head -8 "$arbeit/e5" > "$arbeit/erw"
-pruefe "-e Zaehlertabelle verstuemmelt" 134 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e Zaehlertabelle verstuemmelt" "failed assertion \`!feof(ausgabefileZ)'"
+head -3 "$arbeit/e5" > "$arbeit/erw"
+pruefe "-e Zaehlertabelle verstuemmelt" 1 "$arbeit/erw" -- "$A" -e 5
+stderr_enthaelt "-e Zaehlertabelle verstuemmelt" "e.min.5.Z.txt: Zeile 2, Spalte 1"
+
+# A garbled maximum table: the minimum section stands, nothing of the maximum.
+fall; printf '5\t5\n5\t5\n5\t5\n' > e.max.5.Z.txt
+head -9 "$arbeit/e5" > "$arbeit/erw"
+pruefe "-e Maximum verstuemmelt" 1 "$arbeit/erw" -- "$A" -e 5
+stderr_enthaelt "-e Maximum verstuemmelt" "e.max.5.Z.txt: mehr als 2 x 2 Werte"
 
 # -pa: a short table of a kind whose summary is there stops the report.
 fall; printf '1\t1\t1\n1\t1\t1\n1\t1\n' > e.min.7.Z.txt
@@ -254,16 +260,16 @@ head -4 "$arbeit/pa" > "$arbeit/erw"
 pruefe "-pa Tabelle kurz" 134 "$arbeit/erw" -- "$A" -pa 5 14
 stderr_enthaelt "-pa Tabelle kurz" "failed assertion \`!feof(file5)'"
 
-# A value above 4294967295 is refused with a message naming the file, in a
-# summary as in a table.
+# A value above 4294967295 is no value: in a range report the summary counts
+# as missing and the report goes on; the listing stops. The message names the
+# file.
 fall; sed -i 's|minimum = 1/2|minimum = 4294967296/2|' e.min.8.txt
-head -5 "$arbeit/se" > "$arbeit/erw"; printf '(7)\t1/3\t\t?\n' >> "$arbeit/erw"
-pruefe "-se Wert zu gross" 1 "$arbeit/erw" -- "$A" -se 5 14
-stderr_enthaelt "-se Wert zu gross" "e.min.8.txt"
-stderr_enthaelt "-se Wert zu gross" "4294967296"
+sed 's|^8\t1/2\t\t2$|(8)\t?\t\t2|' "$arbeit/se" > "$arbeit/erw"
+pruefe "-se Wert zu gross" 0 "$arbeit/erw" -- "$A" -se 5 14
+stderr_enthaelt "-se Wert zu gross" "e.min.8.txt: Wert ausserhalb von 0 .. 4294967295"
 fall; printf '5\t18446744073709551616\n5\t5\n' > e.min.5.Z.txt
-head -7 "$arbeit/e5" > "$arbeit/erw"; printf '5/6\t' >> "$arbeit/erw"
+head -3 "$arbeit/e5" > "$arbeit/erw"
 pruefe "-e Wert zu gross" 1 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e Wert zu gross" "e.min.5.Z.txt"
+stderr_enthaelt "-e Wert zu gross" "e.min.5.Z.txt: Zeile 1, Spalte 2: Wert ausserhalb"
 
 exit $fehler
