@@ -4,7 +4,7 @@
 // near the largest admissible value needs terabytes.
 int64_t ungleichungen_bytes(int m, int kopien)
 {
-    const int64_t zeilen = (int64_t)dim_g2(m).zeilen + dim_g3(m).zeilen, spalten = m / 2;
+    const int64_t zeilen = anzahl_g2(m) + anzahl_g3(m), spalten = m / 2;
     return kopien * zeilen *
            (spalten * (int64_t)sizeof(koeffizient) + (int64_t)sizeof(koeffizient*));
 }

@@ -37,6 +37,14 @@ static int ist_zwischendatei(const char* name)
     return *p == '\0';
 }
 
+// Whether the open file fd is still the file that name stands for.
+static int noch_dieselbe_datei(int fd, const std::string& name)
+{
+    struct stat offen, benannt;
+    return fstat(fd, &offen) == 0 && lstat(name.c_str(), &benannt) == 0 &&
+           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+
 // Removes the temporary files of writers that no longer run. A file is
 // removed only while it is locked here and still is the file of that name.
 static void tote_zwischendateien_entfernen(const std::string& verzeichnis)
@@ -48,10 +56,7 @@ static void tote_zwischendateien_entfernen(const std::string& verzeichnis)
         const std::string name = verzeichnis + e->d_name;
         const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat offen, benannt;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &offen) == 0 &&
-            lstat(name.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-            offen.st_ino == benannt.st_ino)
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && noch_dieselbe_datei(fd, name))
             unlink(name.c_str());
         close(fd);
     }
@@ -66,15 +71,13 @@ static FILE* zwischendatei_oeffnen(const std::string& name)
     for (;;) {
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) return NULL;
-        struct stat offen, benannt;
-        if (flock(fd, LOCK_EX) != 0 || fstat(fd, &offen) != 0) {
+        if (flock(fd, LOCK_EX) != 0) {
             const int fehler = errno;
             close(fd);
             errno = fehler;
             return NULL;
         }
-        if (lstat(name.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-            offen.st_ino == benannt.st_ino) {
+        if (noch_dieselbe_datei(fd, name)) {
             FILE* datei = fdopen(fd, "w");
             if (datei == NULL) close(fd);
             return datei;
@@ -105,10 +108,12 @@ static void meldung(const std::string& name, const char* was, int fehler)
 // bits is written exactly instead of being wrapped.
 //
 // The three files are written and flushed under temporary names; then the old
-// summary is removed, the two tables take their names and the summary comes
-// last, with the directory flushed in between. At every moment the files
-// under the real names are the old triple whole, the new triple whole, or a
-// triple without its summary, which no report reads as a result.
+// summary and the old denominator table are removed, the two tables take
+// their names and the summary comes last, with the directory flushed in
+// between. At every moment the files under the real names are the old triple
+// whole, the new triple whole, or a triple without its summary whose tables
+// are both old, both new or not both there: no report reads it as a result, and the
+// reports that read only the tables never see an old table beside a new one.
 int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
                        const cl_I& schrankeZ, const cl_I& schrankeN,
                        cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit)
@@ -160,8 +165,9 @@ int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
             return abbrechen(k, "kann nicht geschrieben werden", errno);
 
     int fehler = 0;
-    if (unlink(namen[2].c_str()) != 0 && errno != ENOENT)
-        return abbrechen(2, "kann nicht ersetzt werden", errno);
+    for (int k : {2, 1})
+        if (unlink(namen[k].c_str()) != 0 && errno != ENOENT)
+            return abbrechen(k, "kann nicht ersetzt werden", errno);
     if ((fehler = verzeichnis_sichern(namen[2])) != 0)
         return abbrechen(2, "kann nicht ersetzt werden", fehler);
     for (int k = 0; k < 3; k++) {

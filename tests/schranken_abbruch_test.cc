@@ -168,7 +168,13 @@ TEST_F(Abbruch, JederAugenblickAlteNeueOderUnvollstaendigeTripel)
         getoetet++;
         for (int i = 0; i < 2; i++) {
             const tripel t = lesen(STAEMME[i]);
-            EXPECT_TRUE(t == alt[i] || t == neu[i] || t.summe == "-")
+            // Without its summary a triple is incomplete, but its two tables
+            // are still read by the reports that need no summary: they must
+            // never be an old table beside a new one.
+            const bool tabellen_ein_paar = t.Z == "-" || t.N == "-" ||
+                                           (t.Z == neu[i].Z && t.N == neu[i].N) ||
+                                           (t.Z == alt[i].Z && t.N == alt[i].N);
+            EXPECT_TRUE(t == alt[i] || t == neu[i] || (t.summe == "-" && tabellen_ein_paar))
                 << "Abbruch beim Aufruf " << k << ": " << STAEMME[i] << " gemischt";
         }
         // The next writer removes what the dead one left.

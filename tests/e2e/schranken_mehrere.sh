@@ -25,7 +25,7 @@ auftraege=(
     "f-ve 11 daten.schnell ve.min"          "f+ve 11 daten.schnell ve.max"
 )
 # The commands as the README gives them; each must stand there line for line.
-zurueck='flock schranken.config.txt.lock sed -i '"'s/^(mache 23 ve)$/ve 23/'"' schranken.config.txt'
+zurueck='flock schranken.config.txt.lock sed -i --follow-symlinks '"'s/^(mache 23 ve)$/ve 23/'"' schranken.config.txt'
 dazu='flock schranken.config.txt.lock sh -c '"'"'echo "e 25" >> schranken.config.txt'"'"
 rezept=('for i in 1 2 3 4; do schranken > lauf.$i.txt & done' 'wait')
 for zeile in "$zurueck" "$dazu" "${rezept[@]}"; do
