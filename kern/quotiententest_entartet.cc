@@ -21,7 +21,7 @@ int32_t quotiententest_entartet(simplexarbeit* a, koeffizient** U, dimension d, 
     const int32_t anzahl = gemeinsamer_nenner<T>(a, &D);
     for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = t;
     int32_t beste = -1, besteSpalte = 0;
-    for (int32_t k = 0; k < a->dimB2 && !uebergelaufen<T>(); k++) {
+    for (int32_t k = 0; k < a->dimB2; k++) {
         const int32_t p = a->dimB1 + k, spalte = a->B2[k];
         if (!zerop(z.xbZ[p]) || (beste >= 0 && spalte > besteSpalte)) continue;
         if (plusp(zeile_auswerten<T>(a, U, d, spalte - d.spalten, j, D))) {

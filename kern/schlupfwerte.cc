@@ -14,7 +14,7 @@ void schlupfwerte(simplexarbeit* a, koeffizient** U, dimension d, int32_t j)
     T D;
     const int32_t anzahl = gemeinsamer_nenner<T>(a, &D);
     for (int32_t t = 0; t < anzahl; t++) a->b1stelle[a->B1[a->nichtnull[t]]] = t;
-    for (int32_t k = 0; k < a->dimB2 && !uebergelaufen<T>(); k++) {
+    for (int32_t k = 0; k < a->dimB2; k++) {
         z.xbZB2[k] = zeile_auswerten<T>(a, U, d, a->B2[k] - d.spalten, j, D);
         z.xbNB2[k] = zerop(z.xbZB2[k]) ? T(1) : D;
     }

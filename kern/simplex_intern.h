@@ -17,8 +17,11 @@
 // the same values in the same form, so the decision and every value written
 // back are the same. A maschinenzahl operation whose exact result lies outside
 // [-schnellgrenze, schnellgrenze] sets ueberlauf and yields 1 (a stand-in that
-// keeps the operations after it defined); the attempt is thrown away, so its
-// long loops test uebergelaufen<T>() and return at once.
+// keeps the operations after it defined); the attempt is thrown away, so the
+// eliminations, the solves and the loops over the non-basic columns test
+// uebergelaufen<T>() and return at once. A pass over the slack rows runs to
+// its end: a test per row would cost the machine path more than the pass
+// costs once.
 // With the compile definition NUR_EXAKT every iteration is computed in cl_I;
 // SCHNELLGRENZE lowers the limit (test builds that force the fallback).
 extern bool ueberlauf;

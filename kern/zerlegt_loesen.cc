@@ -13,10 +13,10 @@ void zerlegt_loesen(T** AZ, T** AN, const zerlegung<T>* Z, T* bZ, T* bN, T* xZ,
         return Z->nn[(size_t)zeile * spalten + spalte] != 0;
     };
     for (int32_t s = 0; s < Z->anzahlSchritte; s++) {
-        if (uebergelaufen<T>()) return;
         const int32_t rho = Z->schrittZeile[s], pi = Z->schrittPivot[s];
         if (zerop(bZ[pi])) continue;
         abziehen(&bZ[rho], &bN[rho], Z->fZ[s], Z->fN[s], bZ[pi], bN[pi]);
+        if (uebergelaufen<T>()) return;
     }
 
     T neuN;

@@ -31,10 +31,10 @@ void zerlegt_transponiert_loesen(T** AZ, T** AN, const zerlegung<T>* Z,
         kuerze(&yZ[zeile], &yN[zeile]);
     }
     for (int32_t s = Z->anzahlSchritte - 1; s >= 0; s--) {
-        if (uebergelaufen<T>()) return;
         const int32_t rho = Z->schrittZeile[s], pi = Z->schrittPivot[s];
         if (zerop(yZ[rho])) continue;
         abziehen(&yZ[pi], &yN[pi], Z->fZ[s], Z->fN[s], yZ[rho], yN[rho]);
+        if (uebergelaufen<T>()) return;
     }
 }
 
