@@ -12,7 +12,7 @@ bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
     rechte_seiten_aufstellen<T>(a, U, d, G, b, dimG, spalten, anzahl);
     const bool regulaer =
         zerlegen(z.GB1Z, z.GB1N, {a->dimB1, a->dimB1}, &z.basiszerlegung);
-    for (int32_t k = 0; k < anzahl; k++)
+    for (int32_t k = 0; k < anzahl && !uebergelaufen<T>(); k++)
         zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.rsZ[k], z.rsN[k], z.lsZ[k],
                        z.lsN[k]);
     return regulaer;

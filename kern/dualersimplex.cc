@@ -8,7 +8,8 @@ namespace {
 // One iteration's choice on the current basis: the leaving basic position r
 // (-1: primal feasible) and the entering non-basic position beste (-1: no
 // column can enter). rechts lists the right sides solved together: the basic
-// solution, then every non-basic column (N1, then N2).
+// solution, then every non-basic column (N1, then N2). A machine-integer
+// attempt returns as soon as it overflows, its choice unset.
 struct dualwahl {
     int32_t r, beste;
 };
@@ -20,10 +21,12 @@ dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
 {
     const simplexzahlen<T>& z = zahlen<T>(a);
     const int32_t dimN1 = a->dimN1, dimN = a->dimN1 + a->dimN2;
-    basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, 1 + dimN);
-    basiswerte_uebernehmen<T>(a, U, d, 0);
-
     dualwahl w = {-1, -1};
+    basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, 1 + dimN);
+    if (uebergelaufen<T>()) return w;
+    basiswerte_uebernehmen<T>(a, U, d, 0);
+    if (uebergelaufen<T>()) return w;
+
     int32_t rSpalte = 0;
     for (int32_t p = 0; p < a->dimB1 + a->dimB2; p++) {
         if (!minusp(z.xbZ[p])) continue;
@@ -38,7 +41,7 @@ dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
 
     int32_t besteSpalte = 0;
     T zZ, zN, sZ, sN, qZ, qN, PZ, QN;
-    for (int32_t e = 0; e < dimN; e++) {
+    for (int32_t e = 0; e < dimN && !uebergelaufen<T>(); e++) {
         const int32_t j = rechts[1 + e];
         const T* alphaZB1 = z.lsZ[1 + e];
         const T* alphaNB1 = z.lsN[1 + e];
@@ -109,8 +112,8 @@ dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
 // the negative basic column with the smallest number leaves, and of the
 // non-basic columns with a negative entry in its row the one with the smallest
 // ratio delta_j / (-alpha_r) enters, ties to the smaller column number. An
-// iteration is computed in machine integers and again in cl_I when a value
-// leaves their range.
+// iteration is computed in machine integers and, when a value leaves their
+// range, the attempt stops there and the iteration is computed in cl_I.
 // 0: the basis is primal feasible, basis and vertex are written back;
 // 1: a negative basic variable has no entering column, the constraints have no
 // feasible point, and basis, xZ, xN are left as passed.

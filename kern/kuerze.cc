@@ -25,14 +25,11 @@ void kuerze(cl_I* a, cl_I* b)
     }
 }
 
-// The same for machine integers. A zero denominator can only be the stand-in
-// of an overflow; it is marked so, and the iteration is computed again in cl_I.
+// The same for machine integers; the denominator must not be 0 either (the
+// stand-in of an overflow is 1).
 void kuerze(maschinenzahl* a, maschinenzahl* b)
 {
-    if (b->w == 0) {
-        ueberlauf = true;
-        *b = 1;
-    }
+    ZUSICHERUNG(b->w != 0);
     if (a->w == 0) {
         *b = 1;
         return;

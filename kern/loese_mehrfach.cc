@@ -10,7 +10,8 @@ bool loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
     zerlegung<T> Z;
     zerlegung_anlegen(&Z, max(d.zeilen, d.spalten));
     const bool regulaer = zerlegen(AZ, AN, d, &Z);
-    for (int32_t s = 0; s < anzahl; s++) zerlegt_loesen(AZ, AN, &Z, BZ[s], BN[s], XZ[s], XN[s]);
+    for (int32_t s = 0; s < anzahl && !uebergelaufen<T>(); s++)
+        zerlegt_loesen(AZ, AN, &Z, BZ[s], BN[s], XZ[s], XN[s]);
     zerlegung_freigeben(&Z);
     return regulaer;
 }

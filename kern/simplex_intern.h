@@ -16,8 +16,12 @@
 // their range, be computed again in cl_I from the same lists: both compute
 // the same values in the same form, so the decision and every value written
 // back are the same. A maschinenzahl operation whose exact result lies outside
-// [-schnellgrenze, schnellgrenze] sets ueberlauf and yields 1 (a harmless
-// stand-in: the iteration goes on to its end and is then thrown away).
+// [-schnellgrenze, schnellgrenze] sets ueberlauf and yields 1 (a stand-in that
+// keeps the operations after it defined); the attempt is thrown away, so the
+// eliminations, the solves and the loops over the non-basic columns test
+// uebergelaufen<T>() and return at once. A pass over the slack rows runs to
+// its end: a test per row would cost the machine path more than the pass
+// costs once.
 // With the compile definition NUR_EXAKT every iteration is computed in cl_I;
 // SCHNELLGRENZE lowers the limit (test builds that force the fallback).
 extern bool ueberlauf;
@@ -66,6 +70,13 @@ inline maschinenzahl operator-(maschinenzahl a, maschinenzahl b)
     const bool zuGross = __builtin_sub_overflow(a.w, b.w, &r);
     return begrenzt(zuGross, r);
 }
+// Whether the machine-integer attempt of the current iteration has overflowed;
+// never for cl_I.
+template <class T>
+inline bool uebergelaufen() { return false; }
+template <>
+inline bool uebergelaufen<maschinenzahl>() { return ueberlauf; }
+
 // Every stored value lies within [-INT64_MAX, INT64_MAX], so negation is exact.
 inline maschinenzahl operator-(maschinenzahl a) { return -a.w; }
 inline bool operator==(maschinenzahl a, maschinenzahl b) { return a.w == b.w; }

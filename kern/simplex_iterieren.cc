@@ -6,7 +6,8 @@ namespace {
 
 // One iteration's choice on the current basis: the entering column at
 // non-basic position eintritt (-1: optimal) and the leaving basic position p
-// (-1: unbounded). The basic values stay in xbZ/xbN of zahlen<T>(a).
+// (-1: unbounded). The basic values stay in xbZ/xbN of zahlen<T>(a). A
+// machine-integer attempt returns as soon as it overflows, its choice unset.
 struct primalwahl {
     int32_t eintritt, eintrittSpalte, p;
 };
@@ -17,20 +18,21 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
                           dimension dimG)
 {
     simplexzahlen<T>& z = zahlen<T>(a);
+    primalwahl w = {-1, 0, -1};
     // One elimination of the basis system serves the dual values, the basic
     // solution and the representation. A basis system that is singular (or
     // not square) is solved as each of them says, the dual system on its own.
     basismatrix_aufstellen<T>(a, U, d, G, dimG);
     const bool zerlegt = a->dimN2 + dimG.zeilen == a->dimB1 &&
                          zerlegen(z.GB1Z, z.GB1N, {a->dimB1, a->dimB1}, &z.basiszerlegung);
+    if (uebergelaufen<T>()) return w;
     if (zerlegt)
         dualwerte_zerlegt<T>(a, c, d, dimG);
     else
         dualwerte<T>(a, c, U, d, G, dimG);
 
-    primalwahl w = {-1, 0, -1};
     T zZ, zN;
-    for (int32_t e = 0; e < a->dimN1; e++) {
+    for (int32_t e = 0; e < a->dimN1 && !uebergelaufen<T>(); e++) {
         const int32_t j = a->N1[e];
         if (w.eintritt >= 0 && j > w.eintrittSpalte) continue;
         spaltenpreis<T>(a, U, d, G, dimG, j, &zZ, &zN);
@@ -39,6 +41,7 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
             w.eintrittSpalte = j;
         }
     }
+    if (uebergelaufen<T>()) return w;
     if (w.eintritt < 0) {
         for (int32_t f = 0; f < a->dimN2; f++) {
             const int32_t t = a->N2[f];
@@ -60,17 +63,18 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
     bool regulaer = zerlegt;
     if (zerlegt) {
         rechte_seiten_aufstellen<T>(a, U, d, G, b, dimG, seiten, anzahl);
-        for (int32_t k = 0; k < anzahl; k++)
+        for (int32_t k = 0; k < anzahl && !uebergelaufen<T>(); k++)
             zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.rsZ[k], z.rsN[k],
                            z.lsZ[k], z.lsN[k]);
     } else if (anzahl > 0) {
         regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, seiten, anzahl);
     }
+    if (uebergelaufen<T>()) return w;
     if (neu) {
         basiswerte_uebernehmen<T>(a, U, d, 0);
         z.wertegueltig = regulaer;
     }
-    if (w.eintritt < 0) return w;
+    if (w.eintritt < 0 || uebergelaufen<T>()) return w;
     // The B2 part of the representation only when the ratio test at a
     // degenerate vertex does not decide without it.
     const int32_t k = neu ? 1 : 0;
@@ -79,7 +83,7 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
         z.xbNB1[l] = z.lsN[k][l];
     }
     w.p = quotiententest_entartet<T>(a, U, d, w.eintrittSpalte);
-    if (w.p < 0) {
+    if (w.p < 0 && !uebergelaufen<T>()) {
         schlupfwerte<T>(a, U, d, w.eintrittSpalte);
         w.p = quotiententest<T>(a, d, false, 0, 0);
     }
@@ -105,9 +109,9 @@ void nachfuehren(simplexarbeit* a, int32_t e, int32_t p)
 // non-basic columns (structural columns first, slacks only when no structural
 // column improves; the smallest improving column number enters), solves for
 // the basic values and, when a column enters, its representation. An
-// iteration is computed in machine integers and again in cl_I when a value
-// leaves their range. The step limit is tested before every iteration. Ends
-// with the closing line.
+// iteration is computed in machine integers and, when a value leaves their
+// range, the attempt stops there and the iteration is computed in cl_I. The
+// step limit is tested before every iteration. Ends with the closing line.
 int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                       dimension d, koeffizient** G, const koeffizient* b,
                       dimension dimG, int32_t* basis, cl_I* xZ, cl_I* xN,
@@ -127,7 +131,6 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
             w = primal_waehlen<maschinenzahl>(a, c, U, d, G, b, dimG);
             schnell = !ueberlauf;
             if (schnell) schnell_gerechnet++;
-            if (!schnell) a->schnell.wertegueltig = false;
         }
         if (!schnell) {
             exakt_gerechnet++;

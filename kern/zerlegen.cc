@@ -41,8 +41,11 @@ bool zerlegen(T** AZ, T** AN, dimension d, zerlegung<T>* Z)
     };
     const int e = min(zeilen, spalten);
 
-    T neuN;
     for (int j = 0; j <= e - 2; j++) {
+        if (uebergelaufen<T>()) {
+            Z->regulaer = false;
+            return false;
+        }
         // Column choice: the first column with the most zeros among the rows
         // from position j on that still has a non-zero entry there.
         int beste = 0, gewaehlt = -1;
@@ -89,16 +92,8 @@ bool zerlegen(T** AZ, T** AN, dimension d, zerlegung<T>* Z)
             kuerze(&fZ, &fN);
             for (int q = 0; q < anzahlPivotzeile; q++) {
                 const int kappa = pivotzeile[q];
-                if (!nichtnull(rho, kappa)) {
-                    AZ[rho][kappa] = -(fZ * AZ[pi][kappa]);
-                    AN[rho][kappa] = fN * AN[pi][kappa];
-                } else {
-                    neuN = AN[rho][kappa] * fN * AN[pi][kappa];
-                    AZ[rho][kappa] = AZ[rho][kappa] * fN * AN[pi][kappa] -
-                                     AN[rho][kappa] * fZ * AZ[pi][kappa];
-                    AN[rho][kappa] = neuN;
-                }
-                kuerze(&AZ[rho][kappa], &AN[rho][kappa]);
+                abziehen(&AZ[rho][kappa], &AN[rho][kappa], fZ, fN, AZ[pi][kappa],
+                         AN[pi][kappa]);
                 markieren(rho, kappa, !zerop(AZ[rho][kappa]));
             }
             AZ[rho][c] = 0;

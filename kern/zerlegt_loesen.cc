@@ -16,6 +16,7 @@ void zerlegt_loesen(T** AZ, T** AN, const zerlegung<T>* Z, T* bZ, T* bN, T* xZ,
         const int32_t rho = Z->schrittZeile[s], pi = Z->schrittPivot[s];
         if (zerop(bZ[pi])) continue;
         abziehen(&bZ[rho], &bN[rho], Z->fZ[s], Z->fN[s], bZ[pi], bN[pi]);
+        if (uebergelaufen<T>()) return;
     }
 
     T neuN;
@@ -24,6 +25,7 @@ void zerlegt_loesen(T** AZ, T** AN, const zerlegung<T>* Z, T* bZ, T* bN, T* xZ,
         xN[sz[k]] = 1;
     }
     for (int i = e - 1; i >= 0; i--) {
+        if (uebergelaufen<T>()) return;
         const int rho = zz[i], c = sz[i];
         if (!nichtnull(rho, c)) {
             xZ[c] = 0;

@@ -15,6 +15,7 @@ void zerlegt_transponiert_loesen(T** AZ, T** AN, const zerlegung<T>* Z,
     };
     T neuN;
     for (int k = 0; k < n; k++) {
+        if (uebergelaufen<T>()) return;
         const int spalte = sz[k], zeile = zz[k];
         yZ[zeile] = cZ[spalte];
         yN[zeile] = cN[spalte];
@@ -33,6 +34,7 @@ void zerlegt_transponiert_loesen(T** AZ, T** AN, const zerlegung<T>* Z,
         const int32_t rho = Z->schrittZeile[s], pi = Z->schrittPivot[s];
         if (zerop(yZ[rho])) continue;
         abziehen(&yZ[pi], &yN[pi], Z->fZ[s], Z->fN[s], yZ[rho], yN[rho]);
+        if (uebergelaufen<T>()) return;
     }
 }
 

@@ -42,8 +42,8 @@ TEST(Schnellweg, OperationenAnDerGrenze)
             EXPECT_EQ(r.w, f.ergebnis) << f.a << f.op << f.b;
         }
     }
-    // Normal form as kuerze gives it for cl_I; a zero denominator (only ever
-    // the stand-in of an overflow) marks the iteration for cl_I.
+    // Normal form as kuerze gives it for cl_I; a zero denominator is a fault,
+    // asserted as for cl_I.
     const std::vector<std::vector<int64_t>> brueche = {
         {6, -4}, {-6, 4}, {0, -7}, {1, -3}, {-12, -18}, {4095, 4095}, {7, 1}};
     for (const auto& f : brueche) {
@@ -57,10 +57,7 @@ TEST(Schnellweg, OperationenAnDerGrenze)
         EXPECT_FALSE(ueberlauf);
     }
     maschinenzahl z = 3, n = 0;
-    ueberlauf = false;
-    kuerze(&z, &n);
-    EXPECT_TRUE(ueberlauf);
-    EXPECT_EQ(n.w, 1);
+    EXPECT_DEATH(kuerze(&z, &n), "kuerze.cc:[0-9]+: failed assertion `b->w != 0'");
 }
 
 // One line of a stored table: row r of FAMILIE.ART.25.{Z,N}.txt.
