@@ -178,7 +178,7 @@ static const option_bereich_zahl optionen_bereich_zahl[] = {
 // atoi of a command-line word, for the numbers that fit an int: text that is
 // no number counts as 0, as with atoi; a number beyond the int range, which
 // atoi would wrap into another value, gives 0 (refused).
-static int zahl_lesen(const char* wort, int* zahl)
+static int argument_lesen(const char* wort, int* zahl)
 {
     errno = 0;
     const long wert = strtol(wort, NULL, 10);
@@ -192,7 +192,7 @@ static int zahl_lesen(const char* wort, int* zahl)
 static int bereich_abgelehnt(const char* wort_von, const char* wort_bis, int untergrenze,
                              int* von, int* bis)
 {
-    if (!zahl_lesen(wort_von, von) || !zahl_lesen(wort_bis, bis) || *von < untergrenze ||
+    if (!argument_lesen(wort_von, von) || !argument_lesen(wort_bis, bis) || *von < untergrenze ||
         *bis < *von) {
         printf("m >= 4 muss uebergeben werden\n");
         return 1;
@@ -211,7 +211,7 @@ static int bericht_waehlen(int argc, char** argv)
         for (const option_m& o : optionen_m) {
             if (strcmp(wort, o.wort) != 0) continue;
             int m;
-            if (!zahl_lesen(argv[2], &m) || m <= 3) {
+            if (!argument_lesen(argv[2], &m) || m <= 3) {
                 printf("m >= 4 muss uebergeben werden\n");
                 return 1;
             }
@@ -233,7 +233,7 @@ static int bericht_waehlen(int argc, char** argv)
             if (strcmp(wort, o.wort) != 0) continue;
             int von, bis, zahl;
             if (bereich_abgelehnt(argv[2], argv[3], 5, &von, &bis)) return 1;
-            if (!zahl_lesen(argv[4], &zahl)) {
+            if (!argument_lesen(argv[4], &zahl)) {
                 printf("%s muss zwischen %d und %d liegen\n", o.zahlname, INT_MIN, INT_MAX);
                 return 1;
             }
