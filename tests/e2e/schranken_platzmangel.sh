@@ -70,7 +70,7 @@ nach_fehler() {  # verzeichnis status grund
     [ "$status" -eq 1 ] || fehler "$ort: Exit-Status $status"
     grep -q 'regulaer beendet' "$ort.ausgabe" && fehler "$ort: Schlusszeile trotz Fehler"
     grep -q ": $grund\$" "$ort.fehler" || fehler "$ort: Grund fehlt: $(cat "$ort.fehler")"
-    tail -n 1 "$ort.fehler" | grep -qx 'nicht regulaer beendet.' || fehler "$ort: letzte Meldung"
+    [ "$(tail -n 1 "$ort.fehler")" = 'nicht regulaer beendet.' ] || fehler "$ort: letzte Meldung"
     keine_zeile_verloren "$ort.vorher" "$ort/schranken.config.txt" || fehler "$ort: Auftragsdatei"
     # At most the job that failed for each result directory stays claimed.
     [ "$(grep -c '^(mache' "$ort/schranken.config.txt")" -le 2 ] || fehler "$ort: zu viele (mache ...)"
@@ -119,8 +119,10 @@ python3 "$daten/ecken_pruefen.py" daten e 7 > /dev/null
 
 # An allocation that fails (an address-space limit far below the system of
 # m = 1001, a quarter of a gigabyte) is taken the same way. The sanitizer
-# runtime cannot start under such a limit, so its build skips this case.
-if ldd "$BIN/schranken" | grep -q libasan; then
+# runtime cannot start under such a limit, so its build skips this case. (The
+# loader's list is taken whole: with pipefail, a grep -q that stops reading
+# early can kill ldd with SIGPIPE and turn the test false.)
+if [[ "$(ldd "$BIN/schranken")" == *libasan* ]]; then
     echo "schranken_platzmangel: Speichergrenze im Sanitizer-Build uebersprungen" >&2
 else
     printf '%s\n' 'f-e 1001' 'e 7' > schranken.config.txt
@@ -155,7 +157,7 @@ for belegt in 12 36 44 60; do
     fi
 done
 if [ "$mit_mount" -eq 1 ]; then
-    cat "$arbeit"/voll*.fehler | grep -q '^Ergebnisdatei .*: No space left on device$' ||
+    grep -qh '^Ergebnisdatei .*: No space left on device$' "$arbeit"/voll*.fehler ||
         fehler "kein Ergebnis traf die volle Platte"
 fi
 
