@@ -83,11 +83,14 @@ nach_fehler() {  # verzeichnis status grund
     done < <(grep '^fertig' "$ort/schranken.config.txt")
 }
 
-# Runs the worker in directory $1 with the output beside it.
-arbeiten() {  # verzeichnis
+# Runs the worker in directory $1 with the output beside it; with $2, under a
+# file size limit of $2 KiB (the worker's alone: the copy of the job file
+# before the run is made without it).
+arbeiten() {  # verzeichnis [grenze]
     cp "$1/schranken.config.txt" "$1.vorher"
     local status=0
-    (cd "$1" && "$BIN/schranken" > "$1.ausgabe" 2> "$1.fehler") || status=$?
+    (cd "$1" && if [ -n "${2:-}" ]; then ulimit -f "$2"; fi &&
+        "$BIN/schranken" > "$1.ausgabe" 2> "$1.fehler") || status=$?
     echo "$status"
 }
 
@@ -153,7 +156,7 @@ for belegt in 12 36 44 60; do
     else
         mkdir "$ort/daten" "$ort/daten.schnell"
         { auftraege; printf '#%*s\n' "$((belegt * 1024))" ''; } > "$ort/schranken.config.txt"
-        nach_fehler "$ort" "$( (ulimit -f 4; arbeiten "$ort") )" "File too large"
+        nach_fehler "$ort" "$(arbeiten "$ort" 4)" "File too large"
     fi
 done
 if [ "$mit_mount" -eq 1 ]; then
