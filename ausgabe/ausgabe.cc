@@ -175,18 +175,6 @@ static const option_bereich_zahl optionen_bereich_zahl[] = {
     {"-lap", [](int von, int bis, int anzahl) { return ausgabe_schranken_auswahl_anzahlprimteiler(von, bis, 1, anzahl); }, "anzahlprimteiler"},
 };
 
-// atoi of a command-line word, for the numbers that fit an int: text that is
-// no number counts as 0, as with atoi; a number beyond the int range, which
-// atoi would wrap into another value, gives 0 (refused).
-static int argument_lesen(const char* wort, int* zahl)
-{
-    errno = 0;
-    const long wert = strtol(wort, NULL, 10);
-    if (errno == ERANGE || wert < INT_MIN || wert > INT_MAX) return 0;
-    *zahl = (int)wert;
-    return 1;
-}
-
 // Reads von and bis; 1 (after the refusal message) when they are refused:
 // beyond int, von below untergrenze, or bis below von.
 static int bereich_abgelehnt(const char* wort_von, const char* wort_bis, int untergrenze,

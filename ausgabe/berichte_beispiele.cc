@@ -83,7 +83,7 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
         dateiname_bilden(dateiname[0], a->art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
         const int gelesen = zusammenfassung_lesen(dateiname[0], ergebnisart_minimum(a->art),
-                                                  "!feof(file1)", ENDTEST_VOR_M, &z);
+                                                  "!feof(file1)", 0, &z);
         if (gelesen) {
             if (latex) {
                 if (z.N == 1)

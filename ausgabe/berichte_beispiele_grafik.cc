@@ -64,7 +64,7 @@ static int grafikbericht(ergebnisart art, int von, int bis)
         dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
         int beispiel = 0;
-        if (zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", ENDTEST_VOR_M, &z) &&
+        if (zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", 0, &z) &&
             beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname[1], dateiname[2]))
             beispiel = beispiel_normieren(&s, z.Z, z.N);
 

@@ -57,7 +57,7 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
         dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
         const int gelesen =
-            zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", ENDTEST_VOR_M, &z);
+            zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", 0, &z);
         int beispiel = 0;
         if (gelesen) {
             if (!latex) {

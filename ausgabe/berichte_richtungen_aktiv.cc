@@ -63,7 +63,7 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     dateiname_bilden(dateiname[2], art, m, NENNERTABELLE);
     zusammenfassung schranke;
     tabellenleser t;
-    if (zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", ENDTEST_VOR_M, &schranke)) {
+    if (zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", 0, &schranke)) {
         printf("%s %u/%u\n\n", wort, schranke.Z, schranke.N);
         if (tabellen_oeffnen(&t, dateiname[1], dateiname[2], n, PRO_ZEILE, "!feof(file2)",
                              "!feof(file3)", 0)) {

@@ -30,7 +30,7 @@ static int erreichbare_richtungen(int von, int bis, ergebnisart art)
         // A summary that is missing or does not match ends the line here.
         dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung schranke;
-        if (!zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", ENDTEST_VOR_M,
+        if (!zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", 0,
                                    &schranke)) {
             printf("\n");
             continue;

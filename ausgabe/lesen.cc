@@ -192,7 +192,6 @@ static const char* zusammenfassung_form(FILE* f, int minimum, zusammenfassung* z
 // lines that match lead on to the next test.
 static void zusammenfassung_endtests(FILE* f, int minimum, const char* endtext, int flags)
 {
-    if (flags & ENDTEST_VOR_M) endtest(f, endtext);
     // m is read as a long so that a number beyond int cannot overflow the
     // conversion; such an m does not match.
     long m = 0;
@@ -211,9 +210,13 @@ int zusammenfassung_lesen(const char* dateiname, int minimum,
     FILE* ausgabefile = fopen(dateiname, "rt");
     if (flags & PFLICHT) ZUSICHERUNG(ausgabefile != NULL);
     if (ausgabefile == NULL) return 0;
-    zusammenfassung_endtests(ausgabefile, minimum, endtext, flags);
-    rewind(ausgabefile);
+    // A summary of the form ends after its third line, so the end tests can
+    // stop the program only on one without it.
     const char* fehler = zusammenfassung_form(ausgabefile, minimum, z);
+    if (fehler != NULL) {
+        rewind(ausgabefile);
+        zusammenfassung_endtests(ausgabefile, minimum, endtext, flags);
+    }
     fclose(ausgabefile);
     if (fehler == NULL) return 1;
     memset(z, 0, sizeof *z);
@@ -233,20 +236,16 @@ static int tabellenwert(FILE* f, int64_t stelle, int64_t n, uint32_t* wert, char
     uint64_t w;
     int ziffern;
     const zahlform form = zahl_lesen(f, UINT32_MAX, &w, &ziffern);
+    if (form == ZAHL && wertende(f)) {
+        *wert = (uint32_t)w;
+        return 1;
+    }
     const int64_t breite = n > 0 ? n : 1;
-    const long long zeile = stelle / breite + 1, spalte = stelle % breite + 1;
-    if (form == ZAHL_ZU_GROSS && wertende(f)) {
-        snprintf(text, groesse, "Zeile %lld, Spalte %lld: Wert ausserhalb von 0 .. 4294967295",
-                 zeile, spalte);
-        return -1;
-    }
-    if (form != ZAHL || !wertende(f)) {
-        snprintf(text, groesse, "Zeile %lld, Spalte %lld: kein Wert aus Dezimalziffern", zeile,
-                 spalte);
-        return -1;
-    }
-    *wert = (uint32_t)w;
-    return 1;
+    snprintf(text, groesse, "Zeile %lld, Spalte %lld: %s", (long long)(stelle / breite + 1),
+             (long long)(stelle % breite + 1),
+             form == ZAHL_ZU_GROSS && wertende(f) ? "Wert ausserhalb von 0 .. 4294967295"
+                                                  : "kein Wert aus Dezimalziffern");
+    return -1;
 }
 
 int tabellen_form_pruefen(tabellenleser* t, int pflicht)

@@ -74,8 +74,6 @@ struct zusammenfassung {
 
 // Flags of zusammenfassung_lesen.
 enum {
-    // the end test also before the first line
-    ENDTEST_VOR_M = 1,
     // the end test also after the bound line
     ENDTEST_NACH_SCHRANKE = 2,
     // the file is required: a failed open stops the program through the

@@ -136,18 +136,9 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
         for (int32_t e = 0; e < dimN; e++)
             rechts[1 + e] = e < dimN1 ? a.N1[e] : a.N2[e - dimN1];
 
-        bool schnell = mit_schnellweg;
         dualwahl w;
-        if (schnell) {
-            ueberlauf = false;
-            w = dual_waehlen<maschinenzahl>(&a, c, U, d, G, b, dimG, rechts);
-            schnell = !ueberlauf;
-            if (schnell) schnell_gerechnet++;
-        }
-        if (!schnell) {
-            exakt_gerechnet++;
-            w = dual_waehlen<cl_I>(&a, c, U, d, G, b, dimG, rechts);
-        }
+        const bool schnell = schnell_oder_exakt(
+            [&](auto t) { w = dual_waehlen<decltype(t)>(&a, c, U, d, G, b, dimG, rechts); });
 
         if (w.r < 0) {
             ergebnis = 0;

@@ -22,8 +22,8 @@ void dualwerte(simplexarbeit* a, const koeffizient* c, koeffizient** U,
         z.bB1Z[l] = T(c[j]);
         z.bB1N[l] = 1;
     }
-    loese_mehrfach<T>(z.GB1Z, z.GB1N, {dimB1, dimN2 + dimG.zeilen}, &z.bB1Z,
-                      &z.bB1N, 1, &z.yZB1, &z.yNB1);
+    zerlegen(z.GB1Z, z.GB1N, {dimB1, dimB1}, &z.basiszerlegung);
+    zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.bB1Z, z.bB1N, z.yZB1, z.yNB1);
     for (int32_t k = 0; k < d.zeilen + dimG.zeilen; k++) {
         z.yZ[k] = 0;
         z.yN[k] = 1;

@@ -51,6 +51,17 @@ const int GROESSTES_M = 32767;
                  : zusicherung_fehlgeschlagen(__FILE__, __LINE__, #bedingung))
 
 // ---------------------------------------------------------------------------
+// Input of the programs.
+// Checks m as every program that builds the systems does first: prints the
+// refusal and returns 0 for m < 4, a multiple of 6, or m > GROESSTES_M;
+// returns 1 for an admissible m.
+int m_pruefen(int m);
+// A command-line number as atoi reads it (leading blanks, sign, digits; text
+// without a number is 0) into *zahl; returns 0 and leaves *zahl alone when the
+// number is outside the int range, where atoi would wrap it into another value.
+int argument_lesen(const char* wort, int* zahl);
+
+// ---------------------------------------------------------------------------
 // Storage. Sizes are computed in 64 bits; every function returns NULL when the
 // memory cannot be had, and the caller asserts on the result.
 // A koeffizientenmatrix with every entry 0.

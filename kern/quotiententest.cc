@@ -28,7 +28,6 @@ int32_t quotiententest(simplexarbeit* a, dimension d, bool nurbereich,
             if (v == 0 && (spalte >= besteSpalte || (!inB1 && besteSpalte < d.spalten)))
                 continue;
         }
-        kuerze(&tZ, &tN);
         beste = p;
         besteSpalte = spalte;
         besterZ = tZ;

@@ -139,7 +139,6 @@ struct zerlegung {
     int32_t anzahlSchritte;  // row operations recorded
     int32_t *schrittZeile, *schrittPivot;
     T *fZ, *fN;
-    bool regulaer;           // A square and every pivot non-zero
 };
 template <class T>
 void zerlegung_anlegen(zerlegung<T>* Z, int32_t kapazitaet);
@@ -163,11 +162,9 @@ void zerlegt_transponiert_loesen(T** AZ, T** AN, const zerlegung<T>* Z,
                                  const T* cZ, const T* cN, T* yZ, T* yN);
 // loeselinearesgleichungssystem for anzahl right sides BZ[k]/BN[k] at once,
 // solutions into XZ[k]/XN[k]: the pivots depend on A only, so each solution
-// equals the one for that right side alone. Returns whether A is square and
-// regular.
-template <class T>
-bool loese_mehrfach(T** AZ, T** AN, dimension d, T** BZ, T** BN,
-                    int32_t anzahl, T** XZ, T** XN);
+// equals the one for that right side alone.
+void loese_mehrfach(cl_I** AZ, cl_I** AN, dimension d, cl_I** BZ, cl_I** BN,
+                    int32_t anzahl, cl_I** XZ, cl_I** XN);
 // ---------------------------------------------------------------------------
 // The fraction arrays of one work state, in one kind of number.
 template <class T>
@@ -218,6 +215,24 @@ template <> inline simplexzahlen<maschinenzahl>& zahlen<maschinenzahl>(simplexar
     return a->schnell;
 }
 
+// Runs waehlen(maschinenzahl()) and, when that overflows, waehlen(cl_I());
+// returns whether the machine integers decided.
+template <class F>
+bool schnell_oder_exakt(F waehlen)
+{
+    if (mit_schnellweg) {
+        ueberlauf = false;
+        waehlen(maschinenzahl());
+        if (!ueberlauf) {
+            schnell_gerechnet++;
+            return true;
+        }
+    }
+    exakt_gerechnet++;
+    waehlen(cl_I());
+    return false;
+}
+
 // Assertion that names the routine which set up the work state.
 #define ZUSICHERUNG_ARBEIT(a, bedingung)                                      \
     ((bedingung) ? (void)0                                                    \
@@ -240,10 +255,9 @@ void summand_addieren(T* sZ, T* sN, koeffizient k, const T& xZ, const T& xN);
 // The helpers below work on the arrays of zahlen<T>(a).
 // Builds the basis system once and solves it for several right sides: for
 // spalten[k] = -1 the basic right side (b; 0), otherwise the column
-// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k]. Returns
-// whether the basis system is regular.
+// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k].
 template <class T>
-bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
                           koeffizient** G, const koeffizient* b, dimension dimG,
                           const int32_t* spalten, int32_t anzahl);
 // The matrix of the basis system into GB1Z/GB1N.
@@ -263,7 +277,6 @@ void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
                             int32_t k);
 // Solution k of basissystem_mehrfach as representation of column j into
 // xbZB1/xbNB1 and xbZB2/xbNB2.
-template <class T>
 void darstellung_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
                              int32_t k, int32_t j);
 // The B2 part from the B1 part: for every basic slack of row r the value

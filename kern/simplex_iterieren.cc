@@ -20,16 +20,19 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
     simplexzahlen<T>& z = zahlen<T>(a);
     primalwahl w = {-1, 0, -1};
     // One elimination of the basis system serves the dual values, the basic
-    // solution and the representation. A basis system that is singular (or
-    // not square) is solved as each of them says, the dual system on its own.
+    // solution and the representation. When the basis system is singular, the
+    // dual system is solved on its own and the basis system eliminated again.
+    const dimension dimGB1 = {a->dimB1, a->dimB1};
     basismatrix_aufstellen<T>(a, U, d, G, dimG);
-    const bool zerlegt = a->dimN2 + dimG.zeilen == a->dimB1 &&
-                         zerlegen(z.GB1Z, z.GB1N, {a->dimB1, a->dimB1}, &z.basiszerlegung);
+    const bool regulaer = zerlegen(z.GB1Z, z.GB1N, dimGB1, &z.basiszerlegung);
     if (uebergelaufen<T>()) return w;
-    if (zerlegt)
+    if (regulaer) {
         dualwerte_zerlegt<T>(a, c, d, dimG);
-    else
-        dualwerte<T>(a, c, U, d, G, dimG);
+    } else {
+        dualwerte<T>(a, c, U, d, G, dimG);  // overwrites the basis system
+        basismatrix_aufstellen<T>(a, U, d, G, dimG);
+        zerlegen(z.GB1Z, z.GB1N, dimGB1, &z.basiszerlegung);
+    }
 
     T zZ, zN;
     for (int32_t e = 0; e < a->dimN1 && !uebergelaufen<T>(); e++) {
@@ -60,15 +63,10 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
     const int32_t rechts[2] = {-1, w.eintrittSpalte};
     const int32_t anzahl = (neu ? 1 : 0) + (w.eintritt < 0 ? 0 : 1);
     const int32_t* seiten = rechts + (neu ? 0 : 1);
-    bool regulaer = zerlegt;
-    if (zerlegt) {
-        rechte_seiten_aufstellen<T>(a, U, d, G, b, dimG, seiten, anzahl);
-        for (int32_t k = 0; k < anzahl && !uebergelaufen<T>(); k++)
-            zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.rsZ[k], z.rsN[k],
-                           z.lsZ[k], z.lsN[k]);
-    } else if (anzahl > 0) {
-        regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, seiten, anzahl);
-    }
+    rechte_seiten_aufstellen<T>(a, U, d, G, b, dimG, seiten, anzahl);
+    for (int32_t k = 0; k < anzahl && !uebergelaufen<T>(); k++)
+        zerlegt_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, z.rsZ[k], z.rsN[k],
+                       z.lsZ[k], z.lsN[k]);
     if (uebergelaufen<T>()) return w;
     if (neu) {
         basiswerte_uebernehmen<T>(a, U, d, 0);
@@ -124,18 +122,9 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
         ZUSICHERUNG_ARBEIT(a, dimG.zeilen <= dimB1);
         ZUSICHERUNG_ARBEIT(a, dimN2 <= (dimGB1.zeilen - dimG.zeilen));
 
-        bool schnell = mit_schnellweg;
         primalwahl w;
-        if (schnell) {
-            ueberlauf = false;
-            w = primal_waehlen<maschinenzahl>(a, c, U, d, G, b, dimG);
-            schnell = !ueberlauf;
-            if (schnell) schnell_gerechnet++;
-        }
-        if (!schnell) {
-            exakt_gerechnet++;
-            w = primal_waehlen<cl_I>(a, c, U, d, G, b, dimG);
-        }
+        const bool schnell = schnell_oder_exakt(
+            [&](auto t) { w = primal_waehlen<decltype(t)>(a, c, U, d, G, b, dimG); });
         // Only the arrays of the kind that decided are up to date.
         if (schnell)
             a->exakt.wertegueltig = false;

@@ -8,5 +8,5 @@ void spaltendarstellung(simplexarbeit* a, koeffizient** U, dimension d,
                         koeffizient** G, dimension dimG, int32_t j)
 {
     basissystem_mehrfach<cl_I>(a, U, d, G, NULL, dimG, &j, 1);
-    darstellung_uebernehmen<cl_I>(a, U, d, 0, j);
+    darstellung_uebernehmen(a, U, d, 0, j);
 }

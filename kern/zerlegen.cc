@@ -42,10 +42,7 @@ bool zerlegen(T** AZ, T** AN, dimension d, zerlegung<T>* Z)
     const int e = min(zeilen, spalten);
 
     for (int j = 0; j <= e - 2; j++) {
-        if (uebergelaufen<T>()) {
-            Z->regulaer = false;
-            return false;
-        }
+        if (uebergelaufen<T>()) return false;
         // Column choice: the first column with the most zeros among the rows
         // from position j on that still has a non-zero entry there.
         int beste = 0, gewaehlt = -1;
@@ -120,9 +117,9 @@ bool zerlegen(T** AZ, T** AN, dimension d, zerlegung<T>* Z)
     }
 
     // Regular when the system is square and every pivot is non-zero.
-    Z->regulaer = zeilen == spalten;
-    for (int i = 0; i < e; i++) Z->regulaer = Z->regulaer && nichtnull(zz[i], sz[i]);
-    return Z->regulaer;
+    bool regulaer = zeilen == spalten;
+    for (int i = 0; i < e; i++) regulaer = regulaer && nichtnull(zz[i], sz[i]);
+    return regulaer;
 }
 
 template bool zerlegen<cl_I>(cl_I**, cl_I**, dimension, zerlegung<cl_I>*);

@@ -27,7 +27,6 @@ void zerlegung_anlegen(zerlegung<T>* Z, int32_t kapazitaet)
     Z->fN = new (std::nothrow) T[kap * kap];
     ZUSICHERUNG(Z->fN != NULL);
     Z->anzahlSchritte = 0;
-    Z->regulaer = false;
     Z->d = {0, 0};
 }
 

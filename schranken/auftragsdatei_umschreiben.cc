@@ -106,14 +106,18 @@ int auftragsdatei_umschreiben(const char* pfad,
         } else {
             int ersetzt = 0, lesefehler = 0;
             int fehler = zeilen_kopieren(auftraege, kopie, ersetzen, daten, &ersetzt, &lesefehler);
-            // The copy takes the owner where that is allowed (the group alone
+            // Only a copy that replaces the file needs its properties and the
+            // disk; one that is thrown away needs only to be written. The copy
+            // takes the owner where that is allowed (the group alone
             // otherwise), then the mode, which a change of owner may clear.
-            if (fehler == 0 && fchown(fd, art.st_uid, art.st_gid) != 0 &&
-                fchown(fd, (uid_t)-1, art.st_gid) != 0) {
-                // Neither is allowed: the copy keeps the worker's own.
+            if (fehler == 0 && ersetzt) {
+                if (fchown(fd, art.st_uid, art.st_gid) != 0 &&
+                    fchown(fd, (uid_t)-1, art.st_gid) != 0) {
+                    // Neither is allowed: the copy keeps the worker's own.
+                }
+                if (fchmod(fd, art.st_mode & 07777) != 0) fehler = errno;
             }
-            if (fehler == 0 && fchmod(fd, art.st_mode & 07777) != 0) fehler = errno;
-            if (fehler == 0 && (fflush(kopie) != 0 || fsync(fd) != 0)) fehler = errno;
+            if (fehler == 0 && (fflush(kopie) != 0 || (ersetzt && fsync(fd) != 0))) fehler = errno;
             if (fclose(kopie) != 0 && fehler == 0) fehler = errno;
             if (fehler != 0) {
                 unlink(zwischenname.c_str());

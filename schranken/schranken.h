@@ -120,10 +120,6 @@ extern const int auftragsarten_anzahl;
 clock_t prozessorzeit(void);
 double programmzeit(void);
 
-// Checks m as every driver does first: prints the refusal and returns 0 for
-// m < 4, a multiple of 6, or m > GROESSTES_M; returns 1 for an admissible m.
-int m_pruefen(int m);
-
 // The start of every driver: checks m (result 0 when it is refused, nothing
 // else printed), then prints the three banner lines and the start time.
 // banner == NULL gives the banner of the plain drivers of the family

@@ -4,22 +4,9 @@
 // Reads and writes no file.
 #include "kern.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-// The argument as an int, as atoi reads it (leading blanks, sign, digits), but
-// text whose number is outside the int range gives 0, as text without a
-// number does, instead of a wrapped value.
-static int argument_lesen(const char* text)
-{
-    errno = 0;
-    const long wert = strtol(text, NULL, 10);
-    if (errno == ERANGE || wert > INT_MAX || wert < INT_MIN) return 0;
-    return (int)wert;
-}
 
 static void strichzeile(int striche)
 {
@@ -44,21 +31,13 @@ int main(int argc, char** argv)
         printf("nur einen und genau einen Parameter\n");
         return 1;
     }
-    const int m = argument_lesen(argv[1]);
-    if (m <= 3) {
-        printf("m >+ 4 muss uebergeben werden\n");
-        return 1;
-    }
-    if (m % 6 == 0) {
+    // text outside the int range counts as no number, as text without one does
+    int m = 0;
+    argument_lesen(argv[1], &m);
+    if (!m_pruefen(m)) {
         // the sizes of any int m, in 64 bits: they pass 32 bits long before m does
-        printf("m darf nicht durch 6 teilbar sein\n");
-        printf("\ng2\tg3\n");
-        printf("%lld\t%lld\n\n", (long long)anzahl_g2(m), (long long)anzahl_g3(m));
-        return 1;
-    }
-    // as the worker: the systems of a larger m do not fit the 16-bit coefficients
-    if (m > GROESSTES_M) {
-        printf("m darf nicht groesser als %d sein\n", GROESSTES_M);
+        if (m >= 4 && m % 6 == 0)
+            printf("\ng2\tg3\n%lld\t%lld\n\n", (long long)anzahl_g2(m), (long long)anzahl_g3(m));
         return 1;
     }
 

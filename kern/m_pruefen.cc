@@ -1,4 +1,4 @@
-#include "schranken.h"
+#include "kern.h"
 
 #include <cstdio>
 
