@@ -3,7 +3,6 @@
 // option word the report; the numbers are checked here, the report does the
 // rest and its result is the exit status, unless standard output could not
 // be written.
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +15,7 @@
 #include "berichte_tabellen.h"
 
 // The usage, printed for too few words, an unknown option word, or an option
-// given with the wrong number of words.
+// given with the wrong number of words (status 1), and for --help (status 0).
 static void ausgabe_hilfe()
 {
     printf("ausgabe -e m\n\tAusgabe der berechneten Daten fuer egalitaer\n\n");
@@ -233,19 +232,11 @@ static int bericht_waehlen(int argc, char** argv)
 }
 
 // A report that could not be written to standard output is no report: a
-// failed write (the error flag of stdout) or a failed final flush gives a
-// message and status 1.
+// failed write or a failed final flush gives a message and status 1. The one
+// word --help prints the help text with status 0.
 int main(int argc, char** argv)
 {
-    const int status = bericht_waehlen(argc, argv);
-    errno = 0;
-    const int geleert = fflush(stdout) == 0;
-    if (!geleert || ferror(stdout)) {
-        if (errno != 0)
-            fprintf(stderr, "ausgabe: Standardausgabe nicht geschrieben: %s\n", strerror(errno));
-        else
-            fprintf(stderr, "ausgabe: Standardausgabe nicht geschrieben\n");
-        return 1;
-    }
-    return status;
+    const int antwort = aufruf_beantworten(argc, argv, "ausgabe", ausgabe_hilfe);
+    if (antwort >= 0) return antwort;
+    return standardausgabe_pruefen("ausgabe", bericht_waehlen(argc, argv));
 }

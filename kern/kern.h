@@ -51,7 +51,7 @@ const int GROESSTES_M = 32767;
                  : zusicherung_fehlgeschlagen(__FILE__, __LINE__, #bedingung))
 
 // ---------------------------------------------------------------------------
-// Input of the programs.
+// Command line and standard output of the programs.
 // Checks m as every program that builds the systems does first: prints the
 // refusal and returns 0 for m < 4, a multiple of 6, or m > GROESSTES_M;
 // returns 1 for an admissible m.
@@ -60,6 +60,16 @@ int m_pruefen(int m);
 // without a number is 0) into *zahl; returns 0 and leaves *zahl alone when the
 // number is outside the int range, where atoi would wrap it into another value.
 int argument_lesen(const char* wort, int* zahl);
+// A command line of the one word --help or --version: prints the program's
+// help (hilfe) or the line "programm (gewichte) VERSION" and returns the exit
+// status, as standardausgabe_pruefen gives it for 0. Any other command line:
+// prints nothing and returns -1.
+int aufruf_beantworten(int argc, char** argv, const char* programm, void (*hilfe)());
+// The exit status of a program whose output went to standard output: status
+// when everything written there arrived; otherwise, after the message
+// "programm: Standardausgabe nicht geschrieben" (with the reason where there
+// is one) on standard error, 1.
+int standardausgabe_pruefen(const char* programm, int status);
 
 // ---------------------------------------------------------------------------
 // Storage. Sizes are computed in 64 bits; every function returns NULL when the

@@ -10,8 +10,11 @@
 // it at once; after a result that could not be written it goes on with the
 // jobs for the other result directory. Either ends it with status 1 (the
 // messages are on standard error).
-int main(int, char**)
+int main(int argc, char** argv)
 {
+    // the one word --help or --version is answered without touching a job
+    const int antwort = aufruf_beantworten(argc, argv, "schranken", schranken_hilfe);
+    if (antwort >= 0) return antwort;
     // A file size limit makes a write fail with EFBIG, which the writers
     // report, instead of ending the process.
     signal(SIGXFSZ, SIG_IGN);

@@ -64,6 +64,8 @@ struct auftrag {
 // file is left as it was). Jobs whose result directory is in gesperrt (the
 // directories that could not be written in this run) are not claimed.
 int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt = NULL);
+// The worker's answer to --help: what it reads and writes, where the README is.
+void schranken_hilfe();
 
 // The claim: replaces the first open job line of the job file whose result
 // directory is not in gesperrt by its claimed line. Result 1 and *a filled

@@ -1,7 +1,8 @@
 // talvonn m: prints the systems the bounds worker solves for one m, the
 // inequality matrix U, the equation systems G | b of both weight families with
 // the rank of G, the symmetry lists of the directions and a table of sizes.
-// Reads and writes no file.
+// Reads and writes no file; ends with status 1 when standard output cannot be
+// written.
 #include "kern.h"
 
 #include <cstdint>
@@ -25,7 +26,16 @@ static void gleichungen_drucken(koeffizient** G, const koeffizient* b, dimension
     }
 }
 
-int main(int argc, char** argv)
+static void talvonn_hilfe()
+{
+    printf("Aufruf: talvonn m\n");
+    printf("druckt fuer m (mindestens 4, nicht durch 6 teilbar, hoechstens %d) die\n", GROESSTES_M);
+    printf("Ungleichungsmatrix, die Gleichungssysteme beider Familien mit ihren Raengen,\n");
+    printf("die Symmetrielisten der Richtungen und eine Tabelle der Groessen auf die\n");
+    printf("Standardausgabe. Liest und schreibt keine Datei.\n");
+}
+
+static int talvonn(int argc, char** argv)
 {
     if (argc != 2) {
         printf("nur einen und genau einen Parameter\n");
@@ -121,4 +131,14 @@ int main(int argc, char** argv)
     printf("g2\tg3\te2\tve2\n");
     printf("%d\t%d\t%d\t%d\n\n", r2, r3, g_e, g_ve);
     return 0;
+}
+
+// A listing that could not be written to standard output ends with a message
+// and status 1. The one word --help or --version is answered instead of read
+// as m.
+int main(int argc, char** argv)
+{
+    const int antwort = aufruf_beantworten(argc, argv, "talvonn", talvonn_hilfe);
+    if (antwort >= 0) return antwort;
+    return standardausgabe_pruefen("talvonn", talvonn(argc, argv));
 }

@@ -2,8 +2,8 @@
 # talvonn: whole listings for small m, the refusals and the size lines of a
 # multiple of 6, compared byte for byte with texts built here from the systems
 # worked out by hand (rows of g2/g3 and of both equation families, ranks of G,
-# symmetry lists, sizes), plus the exit status; and the shape of the listing
-# of one large m.
+# symmetry lists, sizes), plus the exit status; the shape of the listing of
+# one large m; and the end of a listing whose output cannot be written.
 set -u
 BIN=${BIN:?BIN must name the directory of the built programs}
 arbeit=$(mktemp -d)
@@ -248,5 +248,25 @@ if ! cmp -s "$arbeit/ende" "$arbeit/rest"; then
     diff "$arbeit/rest" "$arbeit/ende" | cut -c1-80 | head
     fehler=1
 fi
+
+# --- standard output that cannot be written ------------------------------
+# A full device (the listing of 501 passes the buffer many times over, that of
+# 5 reaches it only at the final flush, a refusal prints one line) and a
+# closed standard output: status 1 and the message on standard error.
+for m in 501 5 3 12; do
+    for ziel in voll zu; do
+        if [ $ziel = voll ]; then
+            "$BIN/talvonn" $m >/dev/full 2>"$arbeit/err"
+        else
+            "$BIN/talvonn" $m >&- 2>"$arbeit/err"
+        fi
+        s=$?
+        [ $s -eq 1 ] || { echo "FEHLER m = $m, Ausgabe $ziel: exit status $s"; fehler=1; }
+        if [ "$(wc -l <"$arbeit/err")" != 1 ] ||
+            ! grep -q '^talvonn: Standardausgabe nicht geschrieben: ' "$arbeit/err"; then
+            echo "FEHLER m = $m, Ausgabe $ziel: standard error:"; head -3 "$arbeit/err"; fehler=1
+        fi
+    done
+done
 
 exit $fehler
