@@ -35,6 +35,15 @@ static int keine_datei_melden(const std::string& dateiname, const struct stat& s
     return 1;
 }
 
+// Closes fd after a failed call; returns -1 with errno as that call left it.
+static int aufgeben(int fd)
+{
+    const int fehler = errno;
+    close(fd);
+    errno = fehler;
+    return -1;
+}
+
 // Opens and locks the lock file. The lock holds only while the file locked
 // is the one under the name: one that was removed or replaced in the meantime
 // is let go and the lock taken on the file now there. -1 with errno set when
@@ -44,12 +53,7 @@ static int sperre_nehmen(const std::string& sperrname)
     for (;;) {
         const int sperre = open(sperrname.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (sperre < 0) return -1;
-        if (flock(sperre, LOCK_EX) != 0) {
-            const int fehler = errno;
-            close(sperre);
-            errno = fehler;
-            return -1;
-        }
+        if (flock(sperre, LOCK_EX) != 0) return aufgeben(sperre);
         struct stat gesperrt, benannt;
         if (fstat(sperre, &gesperrt) == 0 && stat(sperrname.c_str(), &benannt) == 0 &&
             gesperrt.st_dev == benannt.st_dev && gesperrt.st_ino == benannt.st_ino)
@@ -105,12 +109,7 @@ static int auftragsdatei_oeffnen(const std::string& ziel, struct stat* st)
     for (;;) {
         const int fd = open(ziel.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return -1;
-        if (fstat(fd, st) != 0) {
-            const int fehler = errno;
-            close(fd);
-            errno = fehler;
-            return -1;
-        }
+        if (fstat(fd, st) != 0) return aufgeben(fd);
         if (!S_ISREG(st->st_mode)) return fd;
         struct stat benannt;
         if (flock(fd, LOCK_EX) != 0 ||

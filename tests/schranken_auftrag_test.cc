@@ -37,15 +37,7 @@ bool gibt_es(const std::string& name)
 
 // Each test runs in its own scratch directory, with the two result
 // directories that a job is claimed only for.
-class Auftragsdatei : public Arbeitsverzeichnis {
-protected:
-    void SetUp() override
-    {
-        Arbeitsverzeichnis::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(mkdir("daten", 0777), 0);
-        ASSERT_EQ(mkdir("daten.schnell", 0777), 0);
-    }
+class Auftragsdatei : public MitErgebnisverzeichnissen {
 };
 
 // The name of this process's copy of the job file.
