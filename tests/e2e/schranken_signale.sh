@@ -86,23 +86,25 @@ done
 
 # --- While it waits for the lock to claim: the claim is made, then put back
 # before the job starts; nothing is announced.
-neu anspruch
-printf '%s\n' 'e 7' > schranken.config.txt
-exec 9> schranken.config.txt.lock
-flock 9
-starte
-warte sperre_offen
-kill -TERM "$arbeiter"
-sleep 0.1
-exec 9>&-
-ende
-[ "$status" -eq 143 ] || fehler "Anspruch: Exit-Status $status"
-printf '%s\n' 'e 7' > erwartet.txt
-vergleiche erwartet.txt schranken.config.txt
-printf '%s\n' 'Auftrag e 7 wieder offen: Abbruch durch SIGTERM' 'nicht regulaer beendet.' > erwartet.txt
-vergleiche erwartet.txt err.txt
-[ ! -s aus.txt ] || fehler "Anspruch: Ausgabe $(cat aus.txt)"
-keine_reste
+for sig in TERM INT HUP; do
+    neu "anspruch.$sig"
+    printf '%s\n' 'e 7' > schranken.config.txt
+    exec 9> schranken.config.txt.lock
+    flock 9
+    starte
+    warte sperre_offen
+    kill -s "$sig" "$arbeiter"
+    sleep 0.1
+    exec 9>&-
+    ende
+    [ "$status" -eq $((128 + $(nummer "$sig"))) ] || fehler "Anspruch $sig: Exit-Status $status"
+    printf '%s\n' 'e 7' > erwartet.txt
+    vergleiche erwartet.txt schranken.config.txt
+    printf '%s\n' "Auftrag e 7 wieder offen: Abbruch durch SIG$sig" 'nicht regulaer beendet.' > erwartet.txt
+    vergleiche erwartet.txt err.txt
+    [ ! -s aus.txt ] || fehler "Anspruch $sig: Ausgabe $(cat aus.txt)"
+    keine_reste
+done
 
 # --- While it waits for the lock to record a finished job: the job is
 # recorded as done, its triples are whole, and then the worker stops. Its log
