@@ -10,14 +10,56 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static void meldung(const std::string& name, const char* was, const std::string& datei, int fehler)
+static void meldung(const std::string& name, const char* was, const std::string& datei,
+                    const char* grund)
 {
     fflush(stdout);
     if (datei == name)
-        fprintf(stderr, "Auftragsdatei %s %s: %s\n", name.c_str(), was, strerror(fehler));
+        fprintf(stderr, "Auftragsdatei %s %s: %s\n", name.c_str(), was, grund);
     else
-        fprintf(stderr, "Auftragsdatei %s %s: %s: %s\n", name.c_str(), was, datei.c_str(),
-                strerror(fehler));
+        fprintf(stderr, "Auftragsdatei %s %s: %s: %s\n", name.c_str(), was, datei.c_str(), grund);
+}
+
+static void meldung(const std::string& name, const char* was, const std::string& datei, int fehler)
+{
+    meldung(name, was, datei, strerror(fehler));
+}
+
+// A job file that is not a regular file is not read: a FIFO would block the
+// worker, a device or a socket is no list of jobs. Returns 1 when st is one.
+static int keine_datei_melden(const std::string& dateiname, const struct stat& st)
+{
+    if (S_ISREG(st.st_mode)) return 0;
+    meldung(dateiname, "kann nicht gelesen werden", dateiname,
+            S_ISDIR(st.st_mode) ? strerror(EISDIR) : "keine regulaere Datei");
+    return 1;
+}
+
+// Closes fd after a failed call; returns -1 with errno as that call left it.
+static int aufgeben(int fd)
+{
+    const int fehler = errno;
+    close(fd);
+    errno = fehler;
+    return -1;
+}
+
+// Opens and locks the lock file. The lock holds only while the file locked
+// is the one under the name: one that was removed or replaced in the meantime
+// is let go and the lock taken on the file now there. -1 with errno set when
+// it cannot be had.
+static int sperre_nehmen(const std::string& sperrname)
+{
+    for (;;) {
+        const int sperre = open(sperrname.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (sperre < 0) return -1;
+        if (flock(sperre, LOCK_EX) != 0) return aufgeben(sperre);
+        struct stat gesperrt, benannt;
+        if (fstat(sperre, &gesperrt) == 0 && stat(sperrname.c_str(), &benannt) == 0 &&
+            gesperrt.st_dev == benannt.st_dev && gesperrt.st_ino == benannt.st_ino)
+            return sperre;
+        close(sperre);
+    }
 }
 
 // Copies the job file into the open copy line by line; getline takes a line
@@ -55,6 +97,29 @@ static int zeilen_kopieren(FILE* auftraege, FILE* kopie,
     return fehler;
 }
 
+// Opens the job file for reading, without waiting for a writer in case it
+// became a FIFO, and fills *st. A regular file is locked as well: a worker
+// whose lock file was removed or replaced while it held it still keeps every
+// other worker out, since the job file is replaced only by a worker that
+// holds its lock, and a worker that waited for a file since replaced opens
+// the new one. (Where a read-only file cannot be locked, as on NFS, the lock
+// file alone serialises.) -1 with errno set when it cannot be opened.
+static int auftragsdatei_oeffnen(const std::string& ziel, struct stat* st)
+{
+    for (;;) {
+        const int fd = open(ziel.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (fstat(fd, st) != 0) return aufgeben(fd);
+        if (!S_ISREG(st->st_mode)) return fd;
+        struct stat benannt;
+        if (flock(fd, LOCK_EX) != 0 ||
+            (stat(ziel.c_str(), &benannt) == 0 && benannt.st_dev == st->st_dev &&
+             benannt.st_ino == st->st_ino))
+            return fd;
+        close(fd);
+    }
+}
+
 int auftragsdatei_umschreiben(const char* pfad,
                               int (*ersetzen)(const std::string& zeile, std::string* ersatz,
                                               void* daten),
@@ -75,28 +140,27 @@ int auftragsdatei_umschreiben(const char* pfad,
         ziel = aufgeloest;
         free(aufgeloest);
     }
-    const std::string zwischenname = ziel + ".tmp";
+    const std::string zwischenname = ziel + ".tmp." + std::to_string((long)getpid());
     const std::string sperrname = ziel + ".lock";
 
-    // The lock serialises every rewrite of this job file, so two workers never
-    // share the temporary copy and each sees the other's claims.
-    const int sperre = open(sperrname.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    struct stat art;
+    if (stat(ziel.c_str(), &art) == 0 && keine_datei_melden(dateiname, art)) return -1;
+
+    // The lock serialises every rewrite of this job file, so each worker sees
+    // the others' claims.
+    const int sperre = sperre_nehmen(sperrname);
     if (sperre < 0) {
         meldung(dateiname, "kann nicht gesperrt werden", sperrname, errno);
         return -1;
     }
-    if (flock(sperre, LOCK_EX) != 0) {
-        meldung(dateiname, "kann nicht gesperrt werden", sperrname, errno);
-        close(sperre);
-        return -1;
-    }
 
     int ergebnis = -1;
-    FILE* auftraege = fopen(ziel.c_str(), "r");
-    struct stat art;
-    if (auftraege == NULL || fstat(fileno(auftraege), &art) != 0) {
+    const int lesen = auftragsdatei_oeffnen(ziel, &art);
+    FILE* auftraege = lesen < 0 ? NULL : fdopen(lesen, "r");
+    if (auftraege == NULL) {
         meldung(dateiname, "kann nicht gelesen werden", dateiname, errno);
-    } else {
+        if (lesen >= 0) close(lesen);
+    } else if (!keine_datei_melden(dateiname, art)) {
         const int fd = open(zwischenname.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                             0600);
         FILE* kopie = fd < 0 ? NULL : fdopen(fd, "w");

@@ -8,13 +8,15 @@
 // every other direction left 0/0 until the diagonal copy. A missing start
 // vertex ends the loop. With flott set, the vertex of direction 0 may end the
 // loop at once when its extreme coordinate is already small (large) enough;
-// every row then becomes a copy of row 0. Returns that shortcut flag.
+// every row then becomes a copy of row 0. Returns that shortcut flag. A
+// signal ends the loop before its next direction, and the phase there (the
+// caller then ends the job).
 int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott)
 {
     const int n = s->n;
     int abkuerzung = 0;
     s->startzeit = prozessorzeit();
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < n && abbruch_signal == 0; i++) {
         if (s->symmetrie[i] != i) {
             richtung_auslassen(i, s->symmetrie[i], 1, s->eckenZ, s->eckenN, n);
         } else if (i == s->bekannte_richtung) {
@@ -41,6 +43,7 @@ int phase_durchlaufen(schnellzustand* s, const richtungsparameter* p, int flott)
         if (s->keine_startecke) break;
         if (abkuerzung) break;
     }
+    if (abbruch_signal != 0) return abkuerzung;
 
     if (abkuerzung) {
         if (p->maximieren)

@@ -130,7 +130,9 @@ richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparamete
                     if (Fehlerwert == 0) simplexzeile_drucken(schritte, i, 0);
                 }
             }
-        } while (verletzt > 0 && s->W < Z && Fehlerwert == 0);
+        } while (verletzt > 0 && s->W < Z && Fehlerwert == 0 && abbruch_signal == 0);
+        // A signal: the job ends, the direction is of no use.
+        if (abbruch_signal != 0) return RICHTUNG_ABGEBROCHEN;
     }
 
     const int32_t verletzt = verletzte_zeilen_zaehlen(s, 0);

@@ -6,6 +6,7 @@
 
 #include "kern.h"
 
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -14,7 +15,8 @@
 // ---------------------------------------------------------------------------
 // Strategy drivers: one int argument m; 1 means the job is "fertig",
 // ERGEBNIS_NICHT_GESCHRIEBEN that a result triple could not be written (the
-// job stays claimed), every other value "nicht geloest".
+// job stays claimed), ERGEBNIS_ABGEBROCHEN that a signal stopped it (the job
+// is put back), every other value "nicht geloest".
 int schranken_egalitaer(int m);
 int schranken_vollstaendig_egalitaer(int m);
 int schranken_egalitaer_einfach(int m);
@@ -28,6 +30,18 @@ int schranken_egalitaer_flott_max(int m);
 int schranken_vollstaendig_egalitaer_flott_min(int m);
 int schranken_vollstaendig_egalitaer_flott_max(int m);
 const int ERGEBNIS_NICHT_GESCHRIEBEN = -1;
+const int ERGEBNIS_ABGEBROCHEN = -2;
+
+// Interruption: abbruch_vorbereiten makes SIGTERM, SIGINT and SIGHUP (those
+// not ignored when the worker started) set abbruch_signal to the number of
+// the first that comes, and nothing else. The drivers test it before each
+// direction, each correction round and each result triple; once it is set
+// they return ERGEBNIS_ABGEBROCHEN at the next of these points, with every
+// triple written so far whole. signalname gives "SIGTERM", "SIGINT" or
+// "SIGHUP".
+extern volatile sig_atomic_t abbruch_signal;
+void abbruch_vorbereiten(void);
+const char* signalname(int nummer);
 
 // An assertion in code that a driver runs: it names the driver's source file
 // quelle and the line zeile of the driver's call, a place that exists.
@@ -59,38 +73,53 @@ struct auftrag {
 // One worker step: claims the first open job, runs its driver, records the
 // outcome. Result 1 when a job was claimed and its outcome recorded, 2 when
 // its driver could not write a result (the line stays claimed, and its result
-// directory is added to gesperrt), 0 when no open job is left, -1 when the job
-// file could not be read or rewritten (a message on standard error; the job
-// file is left as it was). Jobs whose result directory is in gesperrt (the
-// directories that could not be written in this run) are not claimed.
+// directory is added to gesperrt) or its claimed line was gone from the job
+// file when the outcome was to be recorded, 0 when no open job is left, -1
+// when the job file could not be read or rewritten (a message on standard
+// error; the job file is left as it was), SCHRITT_ABGEBROCHEN when a signal
+// came before the job was done and its line was put back into the open form
+// (a message naming the job and the signal on standard error). A job whose
+// driver ended before the signal took effect is recorded as usual. Jobs
+// whose result directory is in gesperrt (the directories that could not be
+// written in this run) are not claimed.
 int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt = NULL);
+const int SCHRITT_ABGEBROCHEN = -2;
 // The worker's answer to --help: what it reads and writes, where the README is.
 void schranken_hilfe();
 
 // The claim: replaces the first open job line of the job file whose result
-// directory is not in gesperrt by its claimed line. Result 1 and *a filled
-// when a line was claimed, 0 when there is no such job, -1 when the job file
-// could not be read or replaced (it is then unchanged, and a message is on
-// standard error).
+// directory is not in gesperrt by its claimed line. A job whose result
+// directory cannot be written into (missing, not a directory, no write
+// permission, a read-only file system) stays open; the directory and the
+// reason are named on standard error and the directory is added to gesperrt.
+// Result 1 and *a filled when a line was claimed, 0 when there is no such
+// job, -1 when the job file could not be read or replaced (it is then
+// unchanged, and a message is on standard error).
 int auftrag_uebernehmen(const char* pfad, auftrag* a,
-                        const std::vector<std::string>* gesperrt = NULL);
+                        std::vector<std::string>* gesperrt = NULL);
 
 // The record: replaces the first claimed line of job a by its done line
-// (fertig != 0) or its failed line. Result 1 when the line was replaced, 0
-// when no such line is left (the file unchanged), -1 as for the claim.
-int auftrag_abschliessen(const char* pfad, const auftrag* a, int fertig);
+// (ausgang 1), its failed line (0) or its open line "<code> <m>\n"
+// (AUFTRAG_OFFEN). Result 1 when the line was replaced, 0 when no such line
+// is left (the file unchanged), -1 as for the claim.
+int auftrag_abschliessen(const char* pfad, const auftrag* a, int ausgang);
+const int AUFTRAG_OFFEN = 2;
 
 // Rewrites the job file "%sschranken.config.txt" (when it is a symbolic link,
 // the file it leads to) under an exclusive flock on the lock file beside it
-// (its name and ".lock"): copies it line by line, every line whole whatever its
-// length and bytes, into a copy beside it (its name and ".tmp"), replacing the
+// (its name and ".lock"; taken again when the file under that name is no
+// longer the one locked): copies it line by line, every line whole whatever
+// its length and bytes, into a copy beside it of this worker's own (its name,
+// ".tmp." and the process id), replacing the
 // first line for which ersetzen returns 1 by the text it put into *ersatz. The
 // copy gets the file's mode (and owner, where that is allowed), is flushed to
 // disk and renamed over the file, and the directory is flushed. Result 1 when
 // a line was replaced and the file replaced, 0 when no line was replaced (the
 // copy is removed), -1 when the file could not be read or the copy not be
 // written or installed (a message naming the file and the reason on standard
-// error; the copy is removed, the file unchanged).
+// error; the copy is removed, the file unchanged). A job file that is not a
+// regular file is refused so, before the lock is taken and without opening
+// it in a way that could block.
 int auftragsdatei_umschreiben(const char* pfad,
                               int (*ersetzen)(const std::string& zeile, std::string* ersatz,
                                               void* daten),
@@ -266,7 +295,8 @@ enum richtungsergebnis {
     RICHTUNG_SIMPLEX_FEHLGESCHLAGEN,
     RICHTUNG_NICHT_KORRIGIERT,
     RICHTUNG_GEFUNDEN,
-    RICHTUNG_KOPIERT
+    RICHTUNG_KOPIERT,
+    RICHTUNG_ABGEBROCHEN
 };
 
 int bekannte_richtung_bestimmen(int m);

@@ -117,11 +117,25 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned
             richtung_auslassen(r, symmetrie[r], !maximieren, eckenZ, eckenN, n);
     };
 
+    // Releases what the phases hold, then as beenden.
+    auto alles_beenden = [&](int ergebnis) {
+        clmatrix_freigeben(eckenZ);
+        clmatrix_freigeben(eckenN);
+        clvektor_freigeben(xZ);
+        clvektor_freigeben(xN);
+        free(symmetrie);
+        return beenden(ergebnis);
+    };
+
     // Minimum phase: from the start direction down to 0, then from the start
-    // basis upwards.
-    for (int r = startrichtung; r >= 0; r--) richtung(r, 0, &minimumZ, &minimumN);
+    // basis upwards. A signal ends each phase before its next direction and
+    // the job before the phase's triple.
+    for (int r = startrichtung; r >= 0 && abbruch_signal == 0; r--)
+        richtung(r, 0, &minimumZ, &minimumN);
     memcpy(basis, startbasis, (size_t)dimbasis * sizeof(int32_t));
-    for (int r = startrichtung + 1; r < n; r++) richtung(r, 0, &minimumZ, &minimumN);
+    for (int r = startrichtung + 1; r < n && abbruch_signal == 0; r++)
+        richtung(r, 0, &minimumZ, &minimumN);
+    if (abbruch_signal != 0) return alles_beenden(ERGEBNIS_ABGEBROCHEN);
     if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
 
     int geschrieben =
@@ -131,17 +145,12 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned
     // Maximum phase, from the basis the minimum phase left.
     ecken_leeren(eckenZ, eckenN, n);
     cl_I maximumZ = xZ[0], maximumN = xN[0];
-    for (int r = 0; r < n; r++) richtung(r, 1, &maximumZ, &maximumN);
+    for (int r = 0; r < n && abbruch_signal == 0; r++) richtung(r, 1, &maximumZ, &maximumN);
+    if (abbruch_signal != 0) return alles_beenden(ERGEBNIS_ABGEBROCHEN);
     if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
 
     if (!ergebnis_schreiben("daten/", "e.max", m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit))
         geschrieben = 0;
     printf("Maximum gefunden: Programmzeit = %0.3f\n", programmzeit());
-
-    clmatrix_freigeben(eckenZ);
-    clmatrix_freigeben(eckenN);
-    clvektor_freigeben(xZ);
-    clvektor_freigeben(xN);
-    free(symmetrie);
-    return beenden(geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN);
+    return alles_beenden(geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN);
 }

@@ -24,13 +24,19 @@ const int auftragsarten_anzahl = (int)(sizeof auftragsarten / sizeof auftragsart
 int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt)
 {
     const char* pfad = pfadmodus == 1 ? "../" : "";
+    const std::string dateiname = std::string(pfad) + "schranken.config.txt";
 
     auftrag a;
     const int uebernommen = auftrag_uebernehmen(pfad, &a, gesperrt);
     if (uebernommen <= 0) return uebernommen;
+    const char* code = auftragsarten[a.art].code;
 
-    printf("%s...m=%s...\n", auftragsarten[a.art].ankuendigung, a.mtext.c_str());
-    const int ergebnis = auftragsarten[a.art].treiber(a.m);
+    // A signal that came during the claim stops the job before it starts.
+    int ergebnis = ERGEBNIS_ABGEBROCHEN;
+    if (abbruch_signal == 0) {
+        printf("%s...m=%s...\n", auftragsarten[a.art].ankuendigung, a.mtext.c_str());
+        ergebnis = auftragsarten[a.art].treiber(a.m);
+    }
     if (ergebnis == ERGEBNIS_NICHT_GESCHRIEBEN) {
         // Its results are not all stored: the line stays claimed, so the job
         // is neither lost nor taken as done. Jobs for other directories may
@@ -40,12 +46,22 @@ int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt)
         fprintf(stderr,
                 "Auftrag %s %s bleibt \"(mache %s %s)\": Ergebnis nicht geschrieben, "
                 "keine weiteren Auftraege fuer %s\n",
-                auftragsarten[a.art].code, a.mtext.c_str(), a.mtext.c_str(),
-                auftragsarten[a.art].code, auftragsarten[a.art].verzeichnis);
+                code, a.mtext.c_str(), a.mtext.c_str(), code, auftragsarten[a.art].verzeichnis);
         return 2;
     }
     // When the outcome cannot be recorded the line stays claimed and the
-    // worker stops.
-    if (auftrag_abschliessen(pfad, &a, ergebnis == 1) < 0) return -1;
-    return 1;
+    // worker stops. A job stopped by a signal gets its open line back.
+    const int eingetragen = auftrag_abschliessen(
+        pfad, &a, ergebnis == ERGEBNIS_ABGEBROCHEN ? AUFTRAG_OFFEN : ergebnis == 1);
+    fflush(stdout);
+    if (eingetragen == 0)
+        fprintf(stderr, "Auftrag %s %s nicht eingetragen: \"(mache %s %s)\" steht nicht mehr in %s\n",
+                code, a.mtext.c_str(), a.mtext.c_str(), code, dateiname.c_str());
+    if (eingetragen < 0) return -1;
+    if (ergebnis == ERGEBNIS_ABGEBROCHEN && eingetragen == 1) {
+        fprintf(stderr, "Auftrag %s %s wieder offen: Abbruch durch %s\n", code, a.mtext.c_str(),
+                signalname(abbruch_signal));
+        return SCHRITT_ABGEBROCHEN;
+    }
+    return eingetragen == 1 ? 1 : 2;
 }

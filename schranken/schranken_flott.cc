@@ -24,9 +24,10 @@ int schranken_flott(int m, int vollstaendig, int maximieren, const char* const b
         s.keine_startecke = 0;
     }
     phase_durchlaufen(&s, &p, 1);
-    const int geschrieben = phase_ausgeben(&s, maximieren);
+    int ergebnis = ERGEBNIS_ABGEBROCHEN;
+    if (abbruch_signal == 0) ergebnis = phase_ausgeben(&s, maximieren) ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
 
     schnellzustand_freigeben(&s);
     printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
-    return geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
+    return ergebnis;
 }

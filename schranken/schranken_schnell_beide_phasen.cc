@@ -18,7 +18,13 @@ int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgren
     p.simplexgrenze = 20000;
     p.dualgrenze = 2000;
     p.neustartgrenze = neustartgrenze;
+    auto beenden = [&](int ergebnis) {
+        schnellzustand_freigeben(&s);
+        printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
+        return ergebnis;
+    };
     phase_durchlaufen(&s, &p, 0);
+    if (abbruch_signal != 0) return beenden(ERGEBNIS_ABGEBROCHEN);
     int geschrieben = phase_ausgeben(&s, 0);
 
     s.maximumZ = 0;
@@ -27,9 +33,7 @@ int schranken_schnell_beide_phasen(int m, int vollstaendig, int32_t neustartgren
     p.maximieren = 1;
     p.regel = vollstaendig ? ZUSATZ_PRIMREGEL : ZUSATZ_TEILERREGEL;
     phase_durchlaufen(&s, &p, 0);
+    if (abbruch_signal != 0) return beenden(ERGEBNIS_ABGEBROCHEN);
     if (!phase_ausgeben(&s, 1)) geschrieben = 0;
-
-    schnellzustand_freigeben(&s);
-    printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
-    return geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
+    return beenden(geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN);
 }

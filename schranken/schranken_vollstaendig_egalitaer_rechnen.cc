@@ -57,11 +57,28 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
         symmetrie_bestimmen(m, 1, G, dimG, symmetrie, n);
     }
 
+    // Releases everything, prints the last line and returns ergebnis.
+    auto beenden = [&](int ergebnis) {
+        free(basis);
+        free(c);
+        clmatrix_freigeben(eckenZ);
+        clmatrix_freigeben(eckenN);
+        clvektor_freigeben(xZ);
+        clvektor_freigeben(xN);
+        free(b);
+        koeffizientenmatrix_freigeben(G);
+        koeffizientenmatrix_freigeben(U);
+        free(symmetrie);
+        printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
+        return ergebnis;
+    };
+
     // One phase over the directions 0 .. n-1: each is solved unless the
     // symmetric form has another representative for it, which is announced
-    // and left 0/0 until the diagonal copy.
+    // and left 0/0 until the diagonal copy. A signal ends the phase before its
+    // next direction (the caller then ends the job before the triple).
     auto phase = [&](int maximieren, cl_I* schrankeZ, cl_I* schrankeN) {
-        for (int r = 0; r < n; r++) {
+        for (int r = 0; r < n && abbruch_signal == 0; r++) {
             if (symmetrie == NULL || symmetrie[r] == r)
                 richtung_loesen(r, maximieren, c, U, dimU, G, b, dimG, basis, NULL, dimbasis,
                                 50000, 50000, xZ, xN, eckenZ, eckenN, schrankeZ, schrankeN);
@@ -71,6 +88,7 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
         if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
     };
     phase(0, &minimumZ, &minimumN);
+    if (abbruch_signal != 0) return beenden(ERGEBNIS_ABGEBROCHEN);
     int geschrieben =
         ergebnis_schreiben("daten/", "ve.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
     printf("Minimum gefunden: Programmzeit = %0.3f\n", programmzeit());
@@ -78,21 +96,10 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
     ecken_leeren(eckenZ, eckenN, n);
     cl_I maximumZ = xZ[0], maximumN = xN[0];
     phase(1, &maximumZ, &maximumN);
+    if (abbruch_signal != 0) return beenden(ERGEBNIS_ABGEBROCHEN);
     if (!ergebnis_schreiben("daten/", "ve.max", m, maximumZ, maximumN, eckenZ, eckenN, n,
                             startzeit))
         geschrieben = 0;
-
-    free(basis);
-    free(c);
-    clmatrix_freigeben(eckenZ);
-    clmatrix_freigeben(eckenN);
-    clvektor_freigeben(xZ);
-    clvektor_freigeben(xN);
     printf("Maximum gefunden: Programmzeit = %0.3f\n", programmzeit());
-    free(b);
-    koeffizientenmatrix_freigeben(G);
-    koeffizientenmatrix_freigeben(U);
-    free(symmetrie);
-    printf("Ende: Programmzeit = %0.3f\n\n", programmzeit());
-    return geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN;
+    return beenden(geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN);
 }

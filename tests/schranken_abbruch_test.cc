@@ -3,9 +3,13 @@
 // triple without its summary; the next writer into the directory removes the
 // temporary files of the dead one and leaves those of a live one alone.
 //
+// A worker sent SIGTERM at any of these moments, and in the rewrites of the
+// job file: the job is put back or recorded as done, never left claimed, and
+// only whole triples and no temporary file are left.
+//
 // This program brings its own fflush, fsync, unlink and rename, which count
-// their calls and hand them on to the C library; the k-th counted call ends the
-// process with SIGKILL before it happens.
+// their calls and hand them on to the C library; the k-th counted call raises
+// a signal (SIGKILL, which ends the process, or SIGTERM) before it happens.
 #include "schranken.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,12 +30,13 @@
 
 namespace {
 
-long abbruch_bei = 0;  // 0: no kill
+long abbruch_bei = 0;  // 0: no signal
+int abbruch_mit = SIGKILL;
 long aufrufe = 0;
 
 void zaehlen()
 {
-    if (abbruch_bei > 0 && ++aufrufe == abbruch_bei) raise(SIGKILL);
+    if (abbruch_bei > 0 && ++aufrufe == abbruch_bei) raise(abbruch_mit);
 }
 
 template <typename F>
@@ -212,4 +218,125 @@ TEST_F(Abbruch, NurTemporaereDateienToterSchreiberWerdenEntfernt)
     ASSERT_EQ(im_kind(schranken_egalitaer, 10, 0), 0);
     erwartet.erase(std::find(erwartet.begin(), erwartet.end(), "e.min.10.N.txt.tmp.12345"));
     EXPECT_EQ(eintraege("daten"), erwartet);
+}
+
+namespace {
+
+// The worker's loop over its steps as its main runs it, in a child whose k-th
+// counted call raises SIGTERM (0: none); standard error goes to "meldungen".
+// Returns the child's wait status.
+int arbeiter_im_kind(long k)
+{
+    fflush(NULL);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        if (freopen("/dev/null", "w", stdout) == NULL) _exit(3);
+        if (freopen("meldungen", "w", stderr) == NULL) _exit(3);
+        abbruch_vorbereiten();
+        aufrufe = 0;
+        abbruch_bei = k;
+        abbruch_mit = SIGTERM;
+        std::vector<std::string> gesperrt;
+        int schritt = 1;
+        while (schritt > 0 && abbruch_signal == 0) schritt = schranken_einzeln(0, &gesperrt);
+        fflush(stderr);
+        _exit(abbruch_signal != 0 ? 128 + abbruch_signal : schritt == 0 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(kind, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+// Two jobs, one per result directory; SIGTERM at every counted call of the
+// run, from the claim of the first job to the claim that finds nothing left.
+TEST_F(Abbruch, SignalLegtDenAuftragZurueckOderTraegtIhnEin)
+{
+    ASSERT_EQ(mkdir("daten.schnell", 0777), 0);
+    struct job {
+        const char *offen, *fertig, *name;
+        std::vector<std::string> staemme;
+    };
+    const job jobs[2] = {
+        {"e 10", "fertig 10 e", "e 10", {"daten/e.min.10", "daten/e.max.10"}},
+        {"se 8", "fertig 8 se", "se 8", {"daten.schnell/e.min.8", "daten.schnell/e.max.8"}},
+    };
+    auto neu_anfangen = [&]() {
+        for (const char* d : {"daten", "daten.schnell"}) {
+            std::filesystem::remove_all(d);
+            ASSERT_EQ(mkdir(d, 0777), 0);
+        }
+        std::ofstream("schranken.config.txt") << jobs[0].offen << "\n" << jobs[1].offen << "\n";
+    };
+
+    neu_anfangen();
+    ASSERT_EQ(arbeiter_im_kind(0), 0);
+    std::vector<tripel> ganz[2];
+    for (int j = 0; j < 2; j++)
+        for (const std::string& stamm : jobs[j].staemme) ganz[j].push_back(lesen(stamm));
+
+    const tripel fehlt = {"-", "-", "-"};
+    int zurueck[2] = {0, 0}, erster_fertig = 0, ein_tripel_zurueck = 0;
+    for (long k = 1;; k++) {
+        neu_anfangen();
+        const int status = arbeiter_im_kind(k);
+        ASSERT_TRUE(WIFEXITED(status)) << k;
+        if (WEXITSTATUS(status) == 0) break;  // k is beyond the last counted call
+        ASSERT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << k;
+
+        // Each line open or done, never claimed; the second done only after
+        // the first.
+        std::istringstream datei(lies("schranken.config.txt"));
+        std::string zeile[2], rest;
+        std::getline(datei, zeile[0]);
+        std::getline(datei, zeile[1]);
+        EXPECT_FALSE(std::getline(datei, rest)) << k;
+        bool fertig[2];
+        for (int j = 0; j < 2; j++) {
+            fertig[j] = zeile[j] == jobs[j].fertig;
+            ASSERT_TRUE(fertig[j] || zeile[j] == jobs[j].offen) << k << ": " << zeile[j];
+        }
+        EXPECT_FALSE(fertig[1] && !fertig[0]) << k;
+
+        // Only whole triples; all of them for a job that is done.
+        int geschrieben[2] = {0, 0};
+        for (int j = 0; j < 2; j++)
+            for (size_t t = 0; t < jobs[j].staemme.size(); t++) {
+                const tripel da = lesen(jobs[j].staemme[t]);
+                EXPECT_TRUE(da == ganz[j][t] || (!fertig[j] && da == fehlt))
+                    << k << ": " << jobs[j].staemme[t];
+                if (da == ganz[j][t]) geschrieben[j]++;
+            }
+
+        // The job put back is named; a signal in the record of the first job
+        // or in the claim that follows it leaves nothing to put back.
+        const std::string meldung = lies("meldungen");
+        auto zurueckgelegt = [&](int j) {
+            return std::string("Auftrag ") + jobs[j].name +
+                   " wieder offen: Abbruch durch SIGTERM\n";
+        };
+        int j = !fertig[0] ? 0 : !fertig[1] ? 1 : 2;
+        if (j == 1 && meldung.empty()) {
+            erster_fertig++;
+            j = 2;
+        }
+        if (j < 2) {
+            EXPECT_EQ(meldung, zurueckgelegt(j)) << k;
+            zurueck[j]++;
+            if (geschrieben[j] > 0) ein_tripel_zurueck++;
+        } else {
+            EXPECT_EQ(meldung, "") << k;
+        }
+        for (const char* d : {".", "daten", "daten.schnell"})
+            for (const std::string& name : eintraege(d))
+                EXPECT_EQ(name.find(".tmp"), std::string::npos) << k << ": " << d << "/" << name;
+    }
+    // Each job was put back from many moments, with its first triple written
+    // and without; some signals came while the first job's last triple or its
+    // record was written, and it was recorded as done.
+    EXPECT_GE(zurueck[0], 10);
+    EXPECT_GE(zurueck[1], 10);
+    EXPECT_GE(ein_tripel_zurueck, 2);
+    EXPECT_GE(erster_fertig, 3);
 }

@@ -35,9 +35,21 @@ bool gibt_es(const std::string& name)
     return stat(name.c_str(), &st) == 0;
 }
 
-// Each test runs in its own scratch directory.
-class Auftragsdatei : public Arbeitsverzeichnis {
+// Each test runs in its own scratch directory, with the two result
+// directories that a job is claimed only for.
+class Auftragsdatei : public MitErgebnisverzeichnissen {
 };
+
+// The name of this process's copy of the job file.
+std::string kopie_name() { return "schranken.config.txt.tmp." + std::to_string((long)getpid()); }
+
+// Whether a copy of the job file, of any worker, is left in the directory.
+bool kopie_uebrig()
+{
+    for (const std::string& name : eintraege("."))
+        if (name.rfind("schranken.config.txt.tmp", 0) == 0) return true;
+    return false;
+}
 
 const char* code_von(const auftrag& a) { return auftragsarten[a.art].code; }
 
@@ -122,7 +134,7 @@ TEST_F(Auftragsdatei, UebernehmenUndAbschliessenErsetzenNurDieEigeneZeile)
     const std::string nach1 =
         "# Auftraege\n\n e 8\ne\n(mache 5 ve)\n(mache 10 e)\nve 5\n";
     EXPECT_EQ(lies("schranken.config.txt"), nach1);
-    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+    EXPECT_FALSE(kopie_uebrig());
 
     auftrag b;
     ASSERT_EQ(auftrag_uebernehmen("", &b), 1);
@@ -136,7 +148,7 @@ TEST_F(Auftragsdatei, UebernehmenUndAbschliessenErsetzenNurDieEigeneZeile)
     auftrag c;
     EXPECT_EQ(auftrag_uebernehmen("", &c), 0);
     EXPECT_EQ(lies("schranken.config.txt"), nach2);
-    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+    EXPECT_FALSE(kopie_uebrig());
 
     // Recording the ve job marks the first claimed line of that job (the
     // stale one, which has the same form); recording e marks its own line.
@@ -151,7 +163,7 @@ TEST_F(Auftragsdatei, UebernehmenUndAbschliessenErsetzenNurDieEigeneZeile)
     const std::string stand = lies("schranken.config.txt");
     EXPECT_EQ(auftrag_abschliessen("", &d, 1), 0);
     EXPECT_EQ(lies("schranken.config.txt"), stand);
-    EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+    EXPECT_FALSE(kopie_uebrig());
 }
 
 TEST_F(Auftragsdatei, ZahlAusserhalbDesBereichsBleibtWoertlich)
@@ -169,6 +181,7 @@ TEST_F(Auftragsdatei, ElternverzeichnisMitPfadmodus)
 {
     schreibe("schranken.config.txt", "ve 7\n");
     ASSERT_EQ(mkdir("unten", 0777), 0);
+    ASSERT_EQ(mkdir("unten/daten", 0777), 0);
     ASSERT_EQ(chdir("unten"), 0);
     auftrag a;
     EXPECT_EQ(auftrag_uebernehmen("../", &a), 1);
@@ -182,7 +195,7 @@ TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
     const std::string vorher = "e 10\n(mache 7 ve)\n";
     schreibe("schranken.config.txt", vorher);
     // A directory in place of the copy: the copy cannot be created.
-    ASSERT_EQ(mkdir("schranken.config.txt.tmp", 0777), 0);
+    ASSERT_EQ(mkdir(kopie_name().c_str(), 0777), 0);
     auftrag a;
     testing::internal::CaptureStderr();
     EXPECT_EQ(auftrag_uebernehmen("", &a), -1);
@@ -191,7 +204,7 @@ TEST_F(Auftragsdatei, KopieNichtAnlegbarLaesstDieDateiUnveraendert)
     EXPECT_EQ(auftrag_abschliessen("", &a, 1), -1);
     EXPECT_EQ(lies("schranken.config.txt"), vorher);
     const std::string meldung = "Auftragsdatei schranken.config.txt kann nicht umgeschrieben "
-                                "werden: schranken.config.txt.tmp: Is a directory\n";
+                                "werden: " + kopie_name() + ": Is a directory\n";
     EXPECT_EQ(testing::internal::GetCapturedStderr(), meldung + meldung);
 }
 
@@ -227,7 +240,7 @@ TEST_F(Auftragsdatei, SchreibfehlerLaesstDieDateiUnveraendert)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "Schritt " << schritt;
         EXPECT_EQ(lies("schranken.config.txt"), vorher);
-        EXPECT_FALSE(gibt_es("schranken.config.txt.tmp"));
+        EXPECT_FALSE(kopie_uebrig());
     }
 }
 

@@ -102,14 +102,12 @@ long cpu_sekunden(const std::string& name)
     return std::stol(text.substr(stelle + 11));
 }
 
-class Zeitpunkte : public Arbeitsverzeichnis {
+class Zeitpunkte : public MitErgebnisverzeichnissen {
 protected:
     void SetUp() override
     {
-        Arbeitsverzeichnis::SetUp();
+        MitErgebnisverzeichnissen::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(mkdir("daten", 0777), 0);
-        ASSERT_EQ(mkdir("daten.schnell", 0777), 0);
         uhr = 0;
         korrektur_verhindern = 0;
     }

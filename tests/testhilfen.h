@@ -1,5 +1,6 @@
 // What the GoogleTest programs of the worker share: reading a whole file, the
-// sorted entries of a directory, and a scratch directory for each test.
+// sorted entries of a directory, and a scratch directory for each test, with
+// or without the result directories.
 #ifndef TESTHILFEN_H
 #define TESTHILFEN_H
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -49,6 +51,18 @@ protected:
     {
         ASSERT_EQ(chdir(alt.c_str()), 0);
         std::filesystem::remove_all(ort);
+    }
+};
+
+// The same, with the two result directories daten/ and daten.schnell/.
+class MitErgebnisverzeichnissen : public Arbeitsverzeichnis {
+protected:
+    void SetUp() override
+    {
+        Arbeitsverzeichnis::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(mkdir("daten", 0777), 0);
+        ASSERT_EQ(mkdir("daten.schnell", 0777), 0);
     }
 };
 

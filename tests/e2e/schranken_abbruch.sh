@@ -76,29 +76,41 @@ done | sort > alle.txt
 vergleiche alle.txt genommen.txt
 grep -qx 'fertig! regulaer beendet.' ausgabe.1 || fehler "erster Arbeiter ohne Schlusszeile"
 grep -qx 'fertig! regulaer beendet.' ausgabe.2 || fehler "zweiter Arbeiter ohne Schlusszeile"
-[ ! -e schranken.config.txt.tmp ] || fehler "temporaere Kopie uebrig"
+[ -z "$(ls -d schranken.config.txt.tmp* 2>/dev/null)" ] || fehler "temporaere Kopie uebrig"
 python3 "$daten/ecken_pruefen.py" daten e $liste
 python3 "$daten/ecken_pruefen.py" daten ve $liste
 
-# --- Without daten/: the results are reported with the file and the reason,
-# the line stays claimed, no further job for daten/ is claimed, and the worker
-# ends with a non-zero status instead of its last line.
+# --- Without daten/: the directory and the reason are named before anything
+# is computed, the jobs for daten/ stay open and none is claimed, the job for
+# daten.schnell/ runs, and the worker ends with status 1 instead of its last
+# line.
 mkdir "$arbeit/ohne" && cd "$arbeit/ohne"
-printf '%s\n' 'e 5' 've 5' > schranken.config.txt
+mkdir daten.schnell
+printf '%s\n' 'e 5' 'se 5' 've 5' > schranken.config.txt
 status=0
 "$BIN/schranken" > ausgabe.txt 2> fehler.txt || status=$?
 [ "$status" -eq 1 ] || fehler "Exit-Status $status trotz fehlendem daten/"
 cat > erwartet.txt <<'ENDE'
-Ergebnisdatei daten/e.min.5.Z.txt kann nicht angelegt werden: No such file or directory
-Ergebnisdatei daten/e.max.5.Z.txt kann nicht angelegt werden: No such file or directory
-Auftrag e 5 bleibt "(mache 5 e)": Ergebnis nicht geschrieben, keine weiteren Auftraege fuer daten/
+Ergebnisverzeichnis daten/ kann nicht beschrieben werden: No such file or directory
+Auftrag e 5 bleibt offen, keine weiteren Auftraege fuer daten/
 nicht regulaer beendet.
 ENDE
 vergleiche erwartet.txt fehler.txt
 grep -q 'regulaer beendet' ausgabe.txt && fehler "Schlusszeile trotz Fehler"
-printf '%s\n' '(mache 5 e)' 've 5' > erwartet.txt
+grep -q 'egalitaere Gewichte suchen' ausgabe.txt && fehler "Auftrag fuer daten/ gerechnet"
+printf '%s\n' 'e 5' 'fertig 5 se' 've 5' > erwartet.txt
 vergleiche erwartet.txt schranken.config.txt
 [ ! -e daten ] || fehler "daten/ angelegt"
-[ "$(ls)" = "$(printf 'ausgabe.txt\nerwartet.txt\nfehler.txt\nschranken.config.txt\nschranken.config.txt.lock')" ] ||
+[ "$(ls)" = "$(printf 'ausgabe.txt\ndaten.schnell\nerwartet.txt\nfehler.txt\nschranken.config.txt\nschranken.config.txt.lock')" ] ||
     fehler "unerwartete Dateien: $(ls)"
+# A file in place of daten/ is no directory.
+touch daten
+printf '%s\n' 've 5' > schranken.config.txt
+status=0
+"$BIN/schranken" > ausgabe.txt 2> fehler.txt || status=$?
+[ "$status" -eq 1 ] || fehler "Exit-Status $status mit Datei daten"
+grep -qx 'Ergebnisverzeichnis daten/ kann nicht beschrieben werden: Not a directory' fehler.txt ||
+    fehler "daten als Datei: $(cat fehler.txt)"
+printf '%s\n' 've 5' > erwartet.txt
+vergleiche erwartet.txt schranken.config.txt
 echo "schranken_abbruch: ok"

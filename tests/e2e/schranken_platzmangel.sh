@@ -175,17 +175,21 @@ if [ "$(id -u)" -ne 0 ] || [ "$mit_mount" -eq 1 ]; then
         fehler "nurlesen: Meldung: $(cat "$ort.fehler")"
     vergleiche "$ort.vorher" "$ort/schranken.config.txt"
 
-    # --- A daten/ that cannot be written: the first plain job stays claimed,
-    # the later ones open, and the job for daten.schnell/ runs all the same.
+    # --- A daten/ that cannot be written: found before the first plain job
+    # is claimed; the plain jobs stay open, and the job for daten.schnell/
+    # runs all the same.
     ort="$arbeit/ohnedaten"
     mkdir "$ort" "$ort/daten" "$ort/daten.schnell"
     printf '%s\n' 'e 5' 'se 5' 've 7' > "$ort/schranken.config.txt"
     schreibschutz "$ort/daten"
     nach_fehler "$ort" "$(arbeiten "$ort")" '\(Read-only file system\|Permission denied\)'
-    printf '%s\n' '(mache 5 e)' 'fertig 5 se' 've 7' > "$arbeit/erwartet.txt"
+    printf '%s\n' 'e 5' 'fertig 5 se' 've 7' > "$arbeit/erwartet.txt"
     vergleiche "$arbeit/erwartet.txt" "$ort/schranken.config.txt"
-    grep -Eqx 'Ergebnisdatei daten/e.min.5.Z.txt kann nicht angelegt werden: (Read-only file system|Permission denied)' "$ort.fehler" ||
+    grep -Eqx 'Ergebnisverzeichnis daten/ kann nicht beschrieben werden: (Read-only file system|Permission denied)' "$ort.fehler" ||
         fehler "ohnedaten: Meldung: $(cat "$ort.fehler")"
+    grep -qx 'Auftrag e 5 bleibt offen, keine weiteren Auftraege fuer daten/' "$ort.fehler" ||
+        fehler "ohnedaten: Meldung: $(cat "$ort.fehler")"
+    grep -q 'Schranken fuer egalitaere Gewichte suchen' "$ort.ausgabe" && fehler "ohnedaten: e 5 gerechnet"
     [ "$(ls "$ort/daten.schnell" | tr '\n' ' ')" = "e.max.5.N.txt e.max.5.Z.txt e.max.5.txt e.min.5.N.txt e.min.5.Z.txt e.min.5.txt " ] ||
         fehler "ohnedaten: daten.schnell/: $(ls "$ort/daten.schnell")"
 fi
