@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Fast path. Every iteration is decided from the basis lists (and the basic
@@ -106,6 +107,29 @@ inline int vergleich(maschinenzahl a, maschinenzahl b, maschinenzahl c, maschine
     return links < rechts ? -1 : links > rechts ? 1 : 0;
 }
 
+// Exact division of 128-bit values by a fixed divisor D != 0: the odd part
+// of D is inverted modulo 2^64, so a quotient that fits is a product, and it is
+// tested by multiplying back. teilen(x, &q) is false when D does not divide x
+// or the quotient lies outside [-schnellgrenze, schnellgrenze].
+struct genauer_teiler {
+    int64_t D;
+    int s;
+    uint64_t inv;
+    explicit genauer_teiler(int64_t teiler) : D(teiler), s(__builtin_ctzll((uint64_t)teiler))
+    {
+        const uint64_t o = (uint64_t)(teiler >> s);
+        uint64_t x = o;  // correct to 3 bits; each step doubles them
+        for (int i = 0; i < 5; i++) x *= 2 - o * x;
+        inv = x;
+    }
+    bool teilen(__int128 x, int64_t* q) const
+    {
+        const int64_t r = (int64_t)((uint64_t)(x >> s) * inv);
+        *q = r;
+        return (__int128)r * D == x && r <= schnellgrenze && r >= -schnellgrenze;
+    }
+};
+
 inline const cl_I& exakt(const cl_I& x) { return x; }
 inline cl_I exakt(maschinenzahl x) { return cl_I((long long)x.w); }
 
@@ -185,6 +209,36 @@ struct simplexzahlen {
                         // solved from a regular basis system
 };
 
+// The inverse of a regular basis system B (n x n) kept in machine integers
+// from one primal iteration to the next: A = s adj(B) and D = s det(B) for a
+// sign s, so B^-1 = A / D. Both are integers, so an exchange that replaces a
+// row or a column of B, or adds or removes one of each, gives the new A and D
+// by exact divisions by the old D (each new value is a minor of the new B,
+// whatever path led to it). A is stored by B1 position (rows) and row of the
+// basis system (columns), with room for kapazitaet of each.
+struct basisinverse {
+    bool gueltig = false;  // A and D belong to the current basis system
+    int32_t n = 0, kapazitaet = 0;
+    int32_t wartezeit = 0;  // iterations before the next attempt to set it up
+    int64_t D = 0;
+    std::vector<int64_t> A;
+    std::vector<int64_t> hilf, hilf2;  // work vectors of the updates
+    std::vector<int64_t> arbeit;       // work matrix of inverse_aufstellen
+    std::vector<int32_t> stelle;       // per structural column: its B1
+                                       // position during an update, else -1
+};
+struct simplexarbeit;
+// Sets up A and D from scratch (fraction-free Gauss-Jordan elimination) for
+// the current basis system; false, and not gueltig, when it is singular or a
+// value leaves [-schnellgrenze, schnellgrenze].
+bool inverse_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
+                        koeffizient** G, dimension dimG);
+// Before basisaustausch(a, e, p): carries A and D over to the basis system
+// after the exchange; not gueltig when that one is singular or a value leaves
+// the machine range.
+void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
+                         koeffizient** G, dimension dimG, int32_t e, int32_t p);
+
 // Work state of one call of the simplex family: the basis split into basic
 // structural columns B1, basic slacks B2, non-basic structural columns N1 and
 // non-basic slacks N2 (the tight rows), and the fraction arrays of the square
@@ -206,6 +260,7 @@ struct simplexarbeit {
     int32_t* b1stelle;       // per structural column: -1, or its index in
                              // nichtnull while the rows of U are evaluated
     int32_t kapRechts;     // room for right sides solved together
+    basisinverse inverse;  // of the primal iterations
 };
 
 template <class T> simplexzahlen<T>& zahlen(simplexarbeit* a);

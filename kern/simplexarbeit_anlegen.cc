@@ -187,6 +187,15 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     z.lsZ = lsZ;
     z.lsN = lsN;
 
+    basisinverse& I = a->inverse;
+    I = basisinverse();
+    if (mit_schnellweg && mitdualwerten) {
+        I.kapazitaet = kapB1;
+        I.A.assign((size_t)kapB1 * kapB1, 0);
+        I.hilf.assign(kapB1, 0);
+        I.hilf2.assign(kapB1, 0);
+        I.stelle.assign(spalten, -1);
+    }
     zerlegung_anlegen(&z.basiszerlegung, kapB1);
     zerlegung_anlegen(&s.basiszerlegung, kapB1);
     z.wertegueltig = s.wertegueltig = false;

@@ -50,6 +50,7 @@ void simplexarbeit_freigeben(simplexarbeit* a)
 {
     freigeben(&a->exakt);
     freigeben(&a->schnell);
+    a->inverse = basisinverse();
     free(a->B1);
     free(a->B2);
     free(a->N1);
