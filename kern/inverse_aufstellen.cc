@@ -39,10 +39,8 @@ bool inverse_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
             if (i < k) Mi[i] = pivot;
             Mi[k] = 0;
             if (faktor == 0 && pivot == vorher.D) continue;
-            for (int32_t j = k + 1; j < breite; j++) {
-                const __int128 x = (__int128)pivot * Mi[j] - (__int128)faktor * Mk[j];
-                if (!vorher.teilen(x, &Mi[j])) return false;
-            }
+            for (int32_t j = k + 1; j < breite; j++)
+                if (!vorher.teilen(pivot, Mi[j], faktor, Mk[j], &Mi[j])) return false;
         }
         vorher = genauer_teiler(pivot);
     }

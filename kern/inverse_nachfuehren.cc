@@ -34,9 +34,10 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
         passt = passt && drin;
         return drin ? (int64_t)x : 0;
     };
-    auto teilen = [&](__int128 x) {
+    // (a * b - c * d) / D
+    auto teilen = [&](int64_t a, int64_t b, int64_t c, int64_t d) {
         int64_t q = 0;
-        if (passt && !teiler.teilen(x, &q)) passt = false;
+        if (!teiler.teilen(a, b, c, d, &q)) passt = false;
         return q;
     };
     // v = r^T A for the tight row of slack column t (its entries in the B1
@@ -76,7 +77,7 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
             int64_t* Al = A + (size_t)l * K;
             const int64_t Alr = Al[r];
             for (int32_t k = 0; k < n; k++)
-                if (k != r) Al[k] = teilen((__int128)neuD * Al[k] - (__int128)Alr * v[k]);
+                if (k != r) Al[k] = teilen(neuD, Al[k], Alr, v[k]);
         }
     } else if (ausN1 && ausB1) {
         inverse_mal_spalte(a->N1[e]);
@@ -87,7 +88,7 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
             if (l == p) continue;
             int64_t* Al = A + (size_t)l * K;
             for (int32_t i = 0; i < n; i++)
-                Al[i] = teilen((__int128)neuD * Al[i] - (__int128)w[l] * Ap[i]);
+                Al[i] = teilen(neuD, Al[i], w[l], Ap[i]);
         }
     } else if (ausN1) {
         if (n + 1 > K) return;
@@ -107,7 +108,7 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
         for (int32_t l = 0; l < n; l++) {
             int64_t* Al = A + (size_t)l * K;
             for (int32_t i = 0; i < n; i++)
-                Al[i] = teilen((__int128)neuD * Al[i] + (__int128)w[l] * v[i]);
+                Al[i] = teilen(neuD, Al[i], -w[l], v[i]);
             Al[n] = -w[l];
         }
         int64_t* An = A + (size_t)n * K;
@@ -124,7 +125,7 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
             int64_t* Al = A + (size_t)l * K;
             const int64_t Ali0 = Al[i0];
             for (int32_t i = 0; i < n; i++)
-                if (i != i0) Al[i] = teilen((__int128)neuD * Al[i] - (__int128)Ali0 * Aj0[i]);
+                if (i != i0) Al[i] = teilen(neuD, Al[i], Ali0, Aj0[i]);
         }
         for (int32_t l = 0; l < n; l++) A[(size_t)l * K + i0] = A[(size_t)l * K + n - 1];
         for (int32_t i = 0; i < n - 1; i++) A[(size_t)j0 * K + i] = A[(size_t)(n - 1) * K + i];

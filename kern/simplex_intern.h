@@ -128,6 +128,19 @@ struct genauer_teiler {
         *q = r;
         return (__int128)r * D == x && r <= schnellgrenze && r >= -schnellgrenze;
     }
+    // (a * b - c * d) / D for a difference that D divides: in 64 bits while
+    // the terms fit (then the quotient is exact without a test), else as
+    // teilen.
+    bool teilen(int64_t a, int64_t b, int64_t c, int64_t d, int64_t* q) const
+    {
+        int64_t ab, cd, x;
+        if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(c, d, &cd) ||
+            __builtin_sub_overflow(ab, cd, &x))
+            return teilen((__int128)a * b - (__int128)c * d, q);
+        const int64_t r = (int64_t)((uint64_t)(x >> s) * inv);
+        *q = r;
+        return r <= schnellgrenze && r >= -schnellgrenze;
+    }
 };
 
 inline const cl_I& exakt(const cl_I& x) { return x; }
@@ -261,6 +274,15 @@ struct simplexarbeit {
                              // nichtnull while the rows of U are evaluated
     int32_t kapRechts;     // room for right sides solved together
     basisinverse inverse;  // of the primal iterations
+    // Per column: its B2 index while it is a basic slack (kept by
+    // basisaustausch).
+    std::vector<int32_t> b2stelle;
+    // The basic slacks of value 0 in the basic values last solved or carried
+    // over (xbZ of either kind: both hold the same values), in any order; per
+    // column its index there (-1: not listed; stale for non-basic columns);
+    // and how many basic slacks are negative.
+    std::vector<int32_t> nullschlupf, nullstelle;
+    int32_t negativ = 0;
 };
 
 template <class T> simplexzahlen<T>& zahlen(simplexarbeit* a);
@@ -357,6 +379,24 @@ inline T zeile_auswerten(simplexarbeit* a, koeffizient** U, dimension d, int32_t
         if (t >= 0) S = S - T(a->zeilenwert[q]) * z.xbGanz[t];
     }
     return S;
+}
+// The same in 128 bits for machine integers, the range tested once at the end.
+template <>
+inline maschinenzahl zeile_auswerten<maschinenzahl>(simplexarbeit* a, koeffizient** U,
+                                                    dimension d, int32_t r, int32_t j,
+                                                    const maschinenzahl& D)
+{
+    const maschinenzahl* X = a->schnell.xbGanz;
+    __int128 S = j >= 0 && j < d.spalten ? (__int128)U[r][j] * D.w : 0;
+    for (int32_t q = a->zeilenanfang[r]; q < a->zeilenanfang[r + 1]; q++) {
+        const int32_t t = a->b1stelle[a->zeilenspalte[q]];
+        if (t >= 0) S -= (__int128)a->zeilenwert[q] * X[t].w;
+    }
+    if (S > schnellgrenze || S < -schnellgrenze) {
+        ueberlauf = true;
+        return 1;
+    }
+    return (int64_t)S;
 }
 // The primal ratio test at a degenerate vertex from the B1 part of the
 // representation of the entering column j (in xbZB1/xbNB1): the position of

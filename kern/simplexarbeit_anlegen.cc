@@ -214,6 +214,12 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
             a->B2[a->dimB2++] = v;
         }
     }
+    a->b2stelle.assign((size_t)gesamt, -1);
+    a->nullstelle.assign((size_t)gesamt, -1);
+    a->nullschlupf.clear();
+    a->nullschlupf.reserve(kapB2);
+    a->negativ = 0;
+    for (int32_t k = 0; k < a->dimB2; k++) a->b2stelle[a->B2[k]] = k;
     for (int32_t t = 0; t < spalten; t++)
         if (spaltenart[t] == 0) {
             spaltenart[t] = -1;

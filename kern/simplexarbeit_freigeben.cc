@@ -51,6 +51,7 @@ void simplexarbeit_freigeben(simplexarbeit* a)
     freigeben(&a->exakt);
     freigeben(&a->schnell);
     a->inverse = basisinverse();
+    a->b2stelle = a->nullschlupf = a->nullstelle = std::vector<int32_t>();
     free(a->B1);
     free(a->B2);
     free(a->N1);
