@@ -176,6 +176,9 @@ struct zerlegung {
     int32_t anzahlSchritte;  // row operations recorded
     int32_t *schrittZeile, *schrittPivot;
     T *fZ, *fN;
+    std::vector<int32_t> listen;  // what the pointers above point into
+    std::vector<unsigned char> maske;
+    std::vector<T> faktoren;
 };
 template <class T>
 void zerlegung_anlegen(zerlegung<T>* Z, int32_t kapazitaet);
@@ -220,6 +223,8 @@ struct simplexzahlen {
     zerlegung<T> basiszerlegung;  // elimination of the last basis system
     bool wertegueltig;  // xbZ/xbN hold the basic values of the current basis,
                         // solved from a regular basis system
+    std::vector<T> werte;         // what the vectors and matrices above
+    std::vector<T*> zeilen;       // point into (the matrices by rows)
 };
 
 // The inverse of a regular basis system B (n x n) kept in machine integers
@@ -272,6 +277,8 @@ struct simplexarbeit {
     koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
     int32_t* b1stelle;       // per structural column: -1, or its index in
                              // nichtnull while the rows of U are evaluated
+    std::vector<int32_t> listen;          // what the lists above point into
+    std::vector<koeffizient> zeilenwerte;
     int32_t kapRechts;     // room for right sides solved together
     basisinverse inverse;  // of the primal iterations
     // Per column: its B2 index while it is a basic slack (kept by
@@ -316,8 +323,9 @@ bool schnell_oder_exakt(F waehlen)
                  : zusicherung_fehlgeschlagen((a)->quelle, (a)->zeile,        \
                                               #bedingung))
 
-// Allocates the work arrays (dual values too when mitdualwerten) and splits
-// basis into the four lists; the basis must be valid (asserted).
+// Sets up the work arrays (dual values too when mitdualwerten; memory that
+// cannot be had fails the assertion of the calling routine) and splits basis
+// into the four lists; the basis must be valid (asserted).
 void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
                            dimension dimG,
                            const int32_t* basis, int32_t dimbasis,
