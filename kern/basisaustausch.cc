@@ -8,6 +8,7 @@ void basisaustausch(simplexarbeit* a, int32_t e, int32_t p)
 {
     const bool ausN1 = e < a->dimN1;
     const bool ausB1 = p < a->dimB1;
+    a->austausche++;
     if (ausN1 && ausB1) {
         const int32_t eintretend = a->N1[e];
         a->N1[e] = a->B1[p];

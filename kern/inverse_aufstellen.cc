@@ -50,6 +50,7 @@ bool inverse_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
             I.A[(size_t)l * K + i] = M[(size_t)l * breite + n + i];
     I.D = vorher.D;
     I.n = n;
+    I.stand = a->austausche;
     I.gueltig = true;
     return true;
 }

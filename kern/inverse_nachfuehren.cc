@@ -21,8 +21,9 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
                          koeffizient** G, dimension dimG, int32_t e, int32_t p)
 {
     basisinverse& I = a->inverse;
-    if (!I.gueltig) return;
+    const bool gehalten = I.gueltig && I.stand == a->austausche;
     I.gueltig = false;
+    if (!gehalten) return;
     const int32_t n = I.n, K = I.kapazitaet;
     const bool ausN1 = e < a->dimN1, ausB1 = p < a->dimB1;
     int64_t* A = I.A.data();
@@ -133,5 +134,6 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
     }
     if (!passt) return;
     I.D = neuD;
+    I.stand = a->austausche + 1;
     I.gueltig = true;
 }

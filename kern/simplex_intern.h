@@ -235,7 +235,8 @@ struct simplexzahlen {
 // whatever path led to it). A is stored by B1 position (rows) and row of the
 // basis system (columns), with room for kapazitaet of each.
 struct basisinverse {
-    bool gueltig = false;  // A and D belong to the current basis system
+    bool gueltig = false;  // A and D belong to the basis system after
+    int64_t stand = 0;     // stand exchanges (simplexarbeit::austausche)
     int32_t n = 0, kapazitaet = 0;
     int32_t wartezeit = 0;  // iterations before the next attempt to set it up
     int64_t D = 0;
@@ -281,6 +282,7 @@ struct simplexarbeit {
     std::vector<koeffizient> zeilenwerte;
     int32_t kapRechts;     // room for right sides solved together
     basisinverse inverse;  // of the primal iterations
+    int64_t austausche = 0;  // exchanges by basisaustausch
     // Per column: its B2 index while it is a basic slack (kept by
     // basisaustausch).
     std::vector<int32_t> b2stelle;

@@ -213,6 +213,7 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
         // up the inverse is retried only after wartezeit iterations.
         primalwahl w;
         basisinverse& I = a->inverse;
+        if (I.stand != a->austausche) I.gueltig = false;
         if (mit_schnellweg && !I.gueltig && I.kapazitaet > 0) {
             if (I.wartezeit > 0)
                 I.wartezeit--;

@@ -142,6 +142,7 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     // Column kinds while the basis is split: 1 basic, -1 non-basic.
     std::vector<signed char> spaltenart((size_t)gesamt, 0);
     a->negativ = 0;
+    a->austausche = 0;
     a->dimB1 = a->dimB2 = a->dimN1 = a->dimN2 = 0;
     for (int32_t i = 0; i < dimbasis; i++) {
         const int32_t v = basis[i];

@@ -4,7 +4,8 @@
 // every exchange the test builds the basis system itself and checks B A = D I
 // in cl_I, D against its own determinant (fraction elimination in cl_RA), and
 // that the inverse is dropped exactly when the new basis system is singular
-// and set up again when it is regular.
+// and set up again when it is regular, and dropped after an exchange that
+// did not carry it over.
 // The ratio test at a degenerate vertex against the full ratio test, on basic
 // values with many zeros.
 #include "simplex_intern.h"
@@ -82,7 +83,7 @@ TEST(Basisinverse, UeberVieleAustausche)
 {
     // updates by kind (slack for slack, column for column, growing,
     // shrinking), updates refused as singular, set-ups
-    int nachgefuehrt[4] = {0, 0, 0, 0}, singulaer = 0, aufgestellt = 0;
+    int nachgefuehrt[4] = {0, 0, 0, 0}, singulaer = 0, aufgestellt = 0, vorbei = 0;
     for (int m : {11, 13, 16, 20, 25}) {
         for (int voll : {0, 1}) {
             SCOPED_TRACE("m = " + std::to_string(m) + (voll ? " voll" : " egalitaer"));
@@ -136,6 +137,15 @@ TEST(Basisinverse, UeberVieleAustausche)
                 if (I.gueltig) inverse_pruefen(a, B, det);
                 if (HasFatalFailure()) return;
             }
+            // An exchange that passes the inverse by (as the clearing stage of
+            // simplex_weiter makes them) leaves it behind for good.
+            if (I.gueltig || inverse_aufstellen(&a, U, d, G, dimG)) {
+                basisaustausch(&a, 0, 0);
+                inverse_nachfuehren(&a, U, d, G, dimG, 0, 0);
+                basisaustausch(&a, 0, 0);
+                EXPECT_FALSE(I.gueltig);
+                vorbei++;
+            }
             simplexarbeit_freigeben(&a);
             koeffizientenmatrix_freigeben(U);
             koeffizientenmatrix_freigeben(G);
@@ -145,6 +155,7 @@ TEST(Basisinverse, UeberVieleAustausche)
     for (int art = 0; art < 4; art++) EXPECT_GT(nachgefuehrt[art], 0) << "art " << art;
     EXPECT_GT(singulaer, 0);
     EXPECT_GT(aufgestellt, 0);
+    EXPECT_GT(vorbei, 0);
 }
 
 // Whenever quotiententest_entartet decides, quotiententest decides the same;
