@@ -90,9 +90,10 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
 {
     simplexzahlen<T>& z = zahlen<T>(a);
     primalwahl w = {-1, 0, -1};
-    // One elimination of the basis system serves the dual values, the basic
-    // solution and the representation. When the basis system is singular, the
-    // dual system is solved on its own and the basis system eliminated again.
+    // Without the kept inverse, one elimination of the basis system serves the
+    // dual values, the basic solution and the representation. When the basis
+    // system is singular, the dual system is solved on its own and the basis
+    // system eliminated again.
     const dimension dimGB1 = {a->dimB1, a->dimB1};
     bool regulaer = true;
     if constexpr (std::is_same<T, maschinenzahl>::value) {
@@ -192,9 +193,12 @@ void nachfuehren(simplexarbeit* a, int32_t e, int32_t p)
 // non-basic columns (structural columns first, slacks only when no structural
 // column improves; the smallest improving column number enters), solves for
 // the basic values and, when a column enters, its representation. An
-// iteration is computed in machine integers and, when a value leaves their
-// range, the attempt stops there and the iteration is computed in cl_I. The
-// step limit is tested before every iteration. Ends with the closing line.
+// iteration is computed in machine integers, from the inverse of the basis
+// system kept over the exchanges while the basis system is regular, else from
+// its elimination; when a value leaves their range, the attempt stops there
+// and the iteration is computed the next way (the elimination, then cl_I).
+// Every way gives the same values, so the same choices. The step limit is
+// tested before every iteration. Ends with the closing line.
 int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                       dimension d, koeffizient** G, const koeffizient* b,
                       dimension dimG, int32_t* basis, cl_I* xZ, cl_I* xN,
@@ -207,10 +211,8 @@ int simplex_iterieren(simplexarbeit* a, const koeffizient* c, koeffizient** U,
         ZUSICHERUNG_ARBEIT(a, dimG.zeilen <= dimB1);
         ZUSICHERUNG_ARBEIT(a, dimN2 <= (dimGB1.zeilen - dimG.zeilen));
 
-        // The kept inverse first; when it is not at hand or a value of the
-        // attempt leaves the machine range, the elimination of the basis
-        // system in machine integers, then in cl_I. A failed attempt to set
-        // up the inverse is retried only after wartezeit iterations.
+        // The kept inverse first; it is set up at the first iteration and
+        // again inverse_wartezeit iterations after it was lost.
         primalwahl w;
         basisinverse& I = a->inverse;
         if (I.stand != a->austausche) I.gueltig = false;
