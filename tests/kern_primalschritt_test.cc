@@ -79,6 +79,33 @@ void inverse_pruefen(const simplexarbeit& a, const std::vector<std::vector<int>>
         }
 }
 
+// The system of one m and family with a work state on a basis of every
+// structural column and the slacks of the last rows.
+struct Stand {
+    dimension d, dimG;
+    koeffizient **U, **G, *b = NULL;
+    simplexarbeit a;
+    Stand(int m, int voll)
+    {
+        U = ungleichungsmatrix(m, &d);
+        G = gleichungssystem(m, voll, &b, &dimG);
+        gleichungen_reduzieren(&G, &b, &dimG);
+        std::vector<int32_t> basis;
+        for (int32_t j = 0; j < d.spalten; j++) basis.push_back(j);
+        for (int32_t k = d.spalten - dimG.zeilen; k < d.zeilen; k++)
+            basis.push_back(d.spalten + k);
+        simplexarbeit_anlegen(&a, U, d, dimG, basis.data(), (int32_t)basis.size(), true,
+                              __FILE__, __LINE__);
+    }
+    ~Stand()
+    {
+        simplexarbeit_freigeben(&a);
+        koeffizientenmatrix_freigeben(U);
+        koeffizientenmatrix_freigeben(G);
+        free(b);
+    }
+};
+
 TEST(Basisinverse, UeberVieleAustausche)
 {
     // updates by kind (slack for slack, column for column, growing,
@@ -87,19 +114,10 @@ TEST(Basisinverse, UeberVieleAustausche)
     for (int m : {11, 13, 16, 20, 25}) {
         for (int voll : {0, 1}) {
             SCOPED_TRACE("m = " + std::to_string(m) + (voll ? " voll" : " egalitaer"));
-            dimension d, dimG;
-            koeffizient** U = ungleichungsmatrix(m, &d);
-            koeffizient* b = NULL;
-            koeffizient** G = gleichungssystem(m, voll, &b, &dimG);
-            gleichungen_reduzieren(&G, &b, &dimG);
-            const int32_t n = d.spalten, Z = d.zeilen, g = dimG.zeilen;
-            // every structural column and the slacks of the last rows
-            std::vector<int32_t> basis;
-            for (int32_t j = 0; j < n; j++) basis.push_back(j);
-            for (int32_t k = n - g; k < Z; k++) basis.push_back(n + k);
-            simplexarbeit a;
-            simplexarbeit_anlegen(&a, U, d, dimG, basis.data(), (int32_t)basis.size(),
-                                  true, __FILE__, __LINE__);
+            Stand st(m, voll);
+            const dimension d = st.d, dimG = st.dimG;
+            koeffizient **U = st.U, **G = st.G;
+            simplexarbeit& a = st.a;
             basisinverse& I = a.inverse;
             auto B = basissystem(a, U, d, G, dimG);
             cl_RA det = determinante(B);
@@ -146,10 +164,6 @@ TEST(Basisinverse, UeberVieleAustausche)
                 EXPECT_FALSE(I.gueltig);
                 vorbei++;
             }
-            simplexarbeit_freigeben(&a);
-            koeffizientenmatrix_freigeben(U);
-            koeffizientenmatrix_freigeben(G);
-            free(b);
         }
     }
     for (int art = 0; art < 4; art++) EXPECT_GT(nachgefuehrt[art], 0) << "art " << art;
@@ -166,18 +180,11 @@ TEST(Primalschritt, EntarteterQuotiententestWieDerVolle)
     int ausB1 = 0, ausB2 = 0, offen = 0;
     for (int m : {11, 16, 20, 25}) {
         SCOPED_TRACE("m = " + std::to_string(m));
-        dimension d, dimG;
-        koeffizient** U = ungleichungsmatrix(m, &d);
-        koeffizient* b = NULL;
-        koeffizient** G = gleichungssystem(m, 0, &b, &dimG);
-        gleichungen_reduzieren(&G, &b, &dimG);
-        const int32_t n = d.spalten, Z = d.zeilen, g = dimG.zeilen;
-        std::vector<int32_t> basis;
-        for (int32_t j = 0; j < n; j++) basis.push_back(j);
-        for (int32_t k = n - g; k < Z; k++) basis.push_back(n + k);
-        simplexarbeit a;
-        simplexarbeit_anlegen(&a, U, d, dimG, basis.data(), (int32_t)basis.size(), true,
-                              __FILE__, __LINE__);
+        Stand st(m, 0);
+        const dimension d = st.d;
+        koeffizient** U = st.U;
+        simplexarbeit& a = st.a;
+        const int32_t n = d.spalten;
         simplexzahlen<cl_I>& z = a.exakt;
         uint32_t zufall = 777u + (uint32_t)m;
         auto wuerfeln = [&](uint32_t k) {
@@ -214,10 +221,6 @@ TEST(Primalschritt, EntarteterQuotiententestWieDerVolle)
             if (p < a.dimB1) ausB1++;
             else ausB2++;
         }
-        simplexarbeit_freigeben(&a);
-        koeffizientenmatrix_freigeben(U);
-        koeffizientenmatrix_freigeben(G);
-        free(b);
     }
     EXPECT_GT(ausB1, 20);
     EXPECT_GT(ausB2, 20);
