@@ -35,10 +35,10 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
         passt = passt && drin;
         return drin ? (int64_t)x : 0;
     };
-    // (a * b - c * d) / D
-    auto teilen = [&](int64_t a, int64_t b, int64_t c, int64_t d) {
+    // (f * x - g * y) / D
+    auto teilen = [&](int64_t f, int64_t x, int64_t g, int64_t y) {
         int64_t q = 0;
-        if (!teiler.teilen(a, b, c, d, &q)) passt = false;
+        if (!teiler.teilen(f, x, g, y, &q)) passt = false;
         return q;
     };
     // v = r^T A for the tight row of slack column t (its entries in the B1
