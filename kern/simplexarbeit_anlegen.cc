@@ -81,7 +81,7 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
     for (int32_t k = 0; k < zeilen; k++)
         for (int32_t j = 0; j < spalten; j++)
             if (U[k][j] != 0) besetzt++;
-    bool speicher = true;
+    bool speicher_reicht = true;
     try {
         auto platz = [](int64_t anzahl) { return (size_t)(anzahl > 0 ? anzahl : 1); };
         a->listen.assign(platz(kapB1) * 2 + platz(kapB2) + platz(spalten) * 2 +
@@ -121,9 +121,9 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
         a->nullschlupf.clear();
         a->nullschlupf.reserve(kapB2);
     } catch (const std::bad_alloc&) {
-        speicher = false;
+        speicher_reicht = false;
     }
-    ZUSICHERUNG_ARBEIT(a, speicher);
+    ZUSICHERUNG_ARBEIT(a, speicher_reicht);
     {
         int32_t q = 0;
         for (int32_t k = 0; k < zeilen; k++) {
