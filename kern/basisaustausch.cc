@@ -8,6 +8,7 @@ void basisaustausch(simplexarbeit* a, int32_t e, int32_t p)
 {
     const bool ausN1 = e < a->dimN1;
     const bool ausB1 = p < a->dimB1;
+    a->austausche++;
     if (ausN1 && ausB1) {
         const int32_t eintretend = a->N1[e];
         a->N1[e] = a->B1[p];
@@ -17,6 +18,7 @@ void basisaustausch(simplexarbeit* a, int32_t e, int32_t p)
         const int32_t eintretend = a->N1[e];
         a->N2[a->dimN2++] = a->B2[k];
         a->B2[k] = a->B2[--a->dimB2];
+        a->b2stelle[a->B2[k]] = k;
         a->B1[a->dimB1++] = eintretend;
         a->N1[e] = a->N1[--a->dimN1];
     } else if (ausB1) {
@@ -24,6 +26,7 @@ void basisaustausch(simplexarbeit* a, int32_t e, int32_t p)
         const int32_t eintretend = a->N2[f];
         a->N1[a->dimN1++] = a->B1[p];
         a->B1[p] = a->B1[--a->dimB1];
+        a->b2stelle[eintretend] = a->dimB2;
         a->B2[a->dimB2++] = eintretend;
         a->N2[f] = a->N2[--a->dimN2];
     } else {
@@ -32,5 +35,6 @@ void basisaustausch(simplexarbeit* a, int32_t e, int32_t p)
         const int32_t eintretend = a->N2[f];
         a->N2[f] = a->B2[k];
         a->B2[k] = eintretend;
+        a->b2stelle[eintretend] = k;
     }
 }

@@ -9,6 +9,22 @@ void basiswerte_nachfuehren(simplexarbeit* a, int32_t e, int32_t p)
     simplexzahlen<T>& z = zahlen<T>(a);
     const bool ausN1 = e < a->dimN1;
     const bool ausB1 = p < a->dimB1;
+    // The list of the slacks of value 0 loses a leaving slack and gains an
+    // entering one; no other value changes.
+    if (!ausB1) {
+        const int32_t t = a->B2[p - a->dimB1], stelle = a->nullstelle[t];
+        ZUSICHERUNG_ARBEIT(a, stelle >= 0);
+        const int32_t letzte = a->nullschlupf.back();
+        a->nullschlupf[stelle] = letzte;
+        a->nullstelle[letzte] = stelle;
+        a->nullschlupf.pop_back();
+        a->nullstelle[t] = -1;
+    }
+    if (!ausN1) {
+        const int32_t t = a->N2[e - a->dimN1];
+        a->nullstelle[t] = (int32_t)a->nullschlupf.size();
+        a->nullschlupf.push_back(t);
+    }
     const int32_t dimB1 = a->dimB1, ende = a->dimB1 + a->dimB2;
     if (ausN1 == ausB1) {
         // the entering column takes the leaving column's position

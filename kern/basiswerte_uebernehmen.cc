@@ -13,9 +13,19 @@ void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
         z.xbN[l] = z.lsN[k][l];
     }
     schlupfwerte<T>(a, U, d, -1);
+    a->nullschlupf.clear();
+    a->negativ = 0;
     for (int32_t p = 0; p < a->dimB2; p++) {
         z.xbZ[dimB1 + p] = z.xbZB2[p];
         z.xbN[dimB1 + p] = z.xbNB2[p];
+        const int32_t t = a->B2[p];
+        a->nullstelle[t] = -1;
+        if (zerop(z.xbZB2[p])) {
+            a->nullstelle[t] = (int32_t)a->nullschlupf.size();
+            a->nullschlupf.push_back(t);
+        } else if (minusp(z.xbZB2[p])) {
+            a->negativ++;
+        }
     }
 }
 

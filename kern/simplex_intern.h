@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Fast path. Every iteration is decided from the basis lists (and the basic
@@ -106,6 +107,42 @@ inline int vergleich(maschinenzahl a, maschinenzahl b, maschinenzahl c, maschine
     return links < rechts ? -1 : links > rechts ? 1 : 0;
 }
 
+// Exact division of 128-bit values by a fixed divisor D != 0: the odd part
+// of D is inverted modulo 2^64, so a quotient that fits is a product, and it is
+// tested by multiplying back. teilen(x, &q) is false when D does not divide x
+// or the quotient lies outside [-schnellgrenze, schnellgrenze].
+struct genauer_teiler {
+    int64_t D;
+    int s;
+    uint64_t inv;
+    explicit genauer_teiler(int64_t teiler) : D(teiler), s(__builtin_ctzll((uint64_t)teiler))
+    {
+        const uint64_t o = (uint64_t)(teiler >> s);
+        uint64_t x = o;  // correct to 3 bits; each step doubles them
+        for (int i = 0; i < 5; i++) x *= 2 - o * x;
+        inv = x;
+    }
+    bool teilen(__int128 x, int64_t* q) const
+    {
+        const int64_t r = (int64_t)((uint64_t)(x >> s) * inv);
+        *q = r;
+        return (__int128)r * D == x && r <= schnellgrenze && r >= -schnellgrenze;
+    }
+    // (a * b - c * d) / D for a difference that D divides: in 64 bits while
+    // the terms fit (then the quotient is exact without a test), else as
+    // teilen.
+    bool teilen(int64_t a, int64_t b, int64_t c, int64_t d, int64_t* q) const
+    {
+        int64_t ab, cd, x;
+        if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(c, d, &cd) ||
+            __builtin_sub_overflow(ab, cd, &x))
+            return teilen((__int128)a * b - (__int128)c * d, q);
+        const int64_t r = (int64_t)((uint64_t)(x >> s) * inv);
+        *q = r;
+        return r <= schnellgrenze && r >= -schnellgrenze;
+    }
+};
+
 inline const cl_I& exakt(const cl_I& x) { return x; }
 inline cl_I exakt(maschinenzahl x) { return cl_I((long long)x.w); }
 
@@ -139,6 +176,9 @@ struct zerlegung {
     int32_t anzahlSchritte;  // row operations recorded
     int32_t *schrittZeile, *schrittPivot;
     T *fZ, *fN;
+    std::vector<int32_t> listen;  // what the pointers above point into
+    std::vector<unsigned char> maske;
+    std::vector<T> faktoren;
 };
 template <class T>
 void zerlegung_anlegen(zerlegung<T>* Z, int32_t kapazitaet);
@@ -183,7 +223,40 @@ struct simplexzahlen {
     zerlegung<T> basiszerlegung;  // elimination of the last basis system
     bool wertegueltig;  // xbZ/xbN hold the basic values of the current basis,
                         // solved from a regular basis system
+    std::vector<T> werte;         // what the vectors and matrices above
+    std::vector<T*> zeilen;       // point into (the matrices by rows)
 };
+
+// The inverse of a regular basis system B (n x n) kept in machine integers
+// from one primal iteration to the next: A = s adj(B) and D = s det(B) for a
+// sign s, so B^-1 = A / D. Both are integers, so an exchange that replaces a
+// row or a column of B, or adds or removes one of each, gives the new A and D
+// by exact divisions by the old D (each new value is a minor of the new B,
+// whatever path led to it). A is stored by B1 position (rows) and row of the
+// basis system (columns), with room for kapazitaet of each.
+struct basisinverse {
+    bool gueltig = false;  // A and D belong to the basis system after
+    int64_t stand = 0;     // stand exchanges (simplexarbeit::austausche)
+    int32_t n = 0, kapazitaet = 0;
+    int32_t wartezeit = 0;  // iterations before the next attempt to set it up
+    int64_t D = 0;
+    std::vector<int64_t> A;
+    std::vector<int64_t> hilf, hilf2;  // work vectors of the updates
+    std::vector<int64_t> arbeit;       // work matrix of inverse_aufstellen
+    std::vector<int32_t> stelle;       // per structural column: its B1
+                                       // position during an update, else -1
+};
+struct simplexarbeit;
+// Sets up A and D from scratch (fraction-free Gauss-Jordan elimination) for
+// the current basis system; false, and not gueltig, when it is singular or a
+// value leaves [-schnellgrenze, schnellgrenze].
+bool inverse_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
+                        koeffizient** G, dimension dimG);
+// Before basisaustausch(a, e, p): carries A and D over to the basis system
+// after the exchange; not gueltig when that one is singular or a value leaves
+// the machine range.
+void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
+                         koeffizient** G, dimension dimG, int32_t e, int32_t p);
 
 // Work state of one call of the simplex family: the basis split into basic
 // structural columns B1, basic slacks B2, non-basic structural columns N1 and
@@ -205,7 +278,20 @@ struct simplexarbeit {
     koeffizient* zeilenwert; //   .. zeilenanfang[k + 1] - 1]
     int32_t* b1stelle;       // per structural column: -1, or its index in
                              // nichtnull while the rows of U are evaluated
+    std::vector<int32_t> listen;          // what the lists above point into
+    std::vector<koeffizient> zeilenwerte;
     int32_t kapRechts;     // room for right sides solved together
+    basisinverse inverse;  // of the primal iterations
+    int64_t austausche = 0;  // exchanges by basisaustausch
+    // Per column: its B2 index while it is a basic slack (kept by
+    // basisaustausch).
+    std::vector<int32_t> b2stelle;
+    // The basic slacks of value 0 in the basic values last solved or carried
+    // over (xbZ of either kind: both hold the same values), in any order; per
+    // column its index there (-1: not listed; stale for non-basic columns);
+    // and how many basic slacks are negative.
+    std::vector<int32_t> nullschlupf, nullstelle;
+    int32_t negativ = 0;
 };
 
 template <class T> simplexzahlen<T>& zahlen(simplexarbeit* a);
@@ -239,8 +325,9 @@ bool schnell_oder_exakt(F waehlen)
                  : zusicherung_fehlgeschlagen((a)->quelle, (a)->zeile,        \
                                               #bedingung))
 
-// Allocates the work arrays (dual values too when mitdualwerten) and splits
-// basis into the four lists; the basis must be valid (asserted).
+// Sets up the work arrays (dual values too when mitdualwerten; memory that
+// cannot be had fails the assertion of the calling routine) and splits basis
+// into the four lists; the basis must be valid (asserted).
 void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
                            dimension dimG,
                            const int32_t* basis, int32_t dimbasis,
@@ -302,6 +389,24 @@ inline T zeile_auswerten(simplexarbeit* a, koeffizient** U, dimension d, int32_t
         if (t >= 0) S = S - T(a->zeilenwert[q]) * z.xbGanz[t];
     }
     return S;
+}
+// The same in 128 bits for machine integers, the range tested once at the end.
+template <>
+inline maschinenzahl zeile_auswerten<maschinenzahl>(simplexarbeit* a, koeffizient** U,
+                                                    dimension d, int32_t r, int32_t j,
+                                                    const maschinenzahl& D)
+{
+    const maschinenzahl* X = a->schnell.xbGanz;
+    __int128 S = j >= 0 && j < d.spalten ? (__int128)U[r][j] * D.w : 0;
+    for (int32_t q = a->zeilenanfang[r]; q < a->zeilenanfang[r + 1]; q++) {
+        const int32_t t = a->b1stelle[a->zeilenspalte[q]];
+        if (t >= 0) S -= (__int128)a->zeilenwert[q] * X[t].w;
+    }
+    if (S > schnellgrenze || S < -schnellgrenze) {
+        ueberlauf = true;
+        return 1;
+    }
+    return (int64_t)S;
 }
 // The primal ratio test at a degenerate vertex from the B1 part of the
 // representation of the entering column j (in xbZB1/xbNB1): the position of

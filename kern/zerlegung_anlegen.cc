@@ -1,31 +1,25 @@
 #include "simplex_intern.h"
 
-#include <new>
-
+// The arrays live in the vectors of Z (std::bad_alloc when they cannot be had).
 template <class T>
 void zerlegung_anlegen(zerlegung<T>* Z, int32_t kapazitaet)
 {
     const size_t kap = (size_t)(kapazitaet > 0 ? kapazitaet : 1);
     Z->kapazitaet = kapazitaet;
-    Z->sz = (int32_t*)malloc(sizeof(int32_t) * kap);
-    ZUSICHERUNG(Z->sz != NULL);
-    Z->zz = (int32_t*)malloc(sizeof(int32_t) * kap);
-    ZUSICHERUNG(Z->zz != NULL);
-    Z->nn = (unsigned char*)malloc(kap * kap);
-    ZUSICHERUNG(Z->nn != NULL);
-    Z->besetzt = (int32_t*)malloc(sizeof(int32_t) * kap);
-    ZUSICHERUNG(Z->besetzt != NULL);
-    Z->pivotzeile = (int32_t*)malloc(sizeof(int32_t) * kap);
-    ZUSICHERUNG(Z->pivotzeile != NULL);
     // Each step eliminates each later row at most once.
-    Z->schrittZeile = (int32_t*)malloc(sizeof(int32_t) * kap * kap);
-    ZUSICHERUNG(Z->schrittZeile != NULL);
-    Z->schrittPivot = (int32_t*)malloc(sizeof(int32_t) * kap * kap);
-    ZUSICHERUNG(Z->schrittPivot != NULL);
-    Z->fZ = new (std::nothrow) T[kap * kap];
-    ZUSICHERUNG(Z->fZ != NULL);
-    Z->fN = new (std::nothrow) T[kap * kap];
-    ZUSICHERUNG(Z->fN != NULL);
+    Z->listen.assign(4 * kap + 2 * kap * kap, 0);
+    int32_t* frei = Z->listen.data();
+    for (int32_t** liste : {&Z->sz, &Z->zz, &Z->besetzt, &Z->pivotzeile}) {
+        *liste = frei;
+        frei += kap;
+    }
+    Z->schrittZeile = frei;
+    Z->schrittPivot = frei + kap * kap;
+    Z->maske.assign(kap * kap, 0);
+    Z->nn = Z->maske.data();
+    Z->faktoren.assign(2 * kap * kap, T(0));
+    Z->fZ = Z->faktoren.data();
+    Z->fN = Z->faktoren.data() + kap * kap;
     Z->anzahlSchritte = 0;
     Z->d = {0, 0};
 }

@@ -3,15 +3,6 @@
 template <class T>
 void zerlegung_freigeben(zerlegung<T>* Z)
 {
-    free(Z->sz);
-    free(Z->zz);
-    free(Z->nn);
-    free(Z->besetzt);
-    free(Z->pivotzeile);
-    free(Z->schrittZeile);
-    free(Z->schrittPivot);
-    delete[] Z->fZ;
-    delete[] Z->fN;
     *Z = zerlegung<T>();
 }
 

@@ -2,7 +2,9 @@
 # The fast arithmetic of the simplex routines against the plain exact one: the
 # worker, the worker that computes in cl_I throughout and the worker whose
 # machine-integer limit is lowered (iterations falling back to cl_I in the
-# middle of a solve) run all twelve job codes for m up to 29; their result
+# middle of a solve) run all twelve job codes for m up to 29 and at 32 and 40
+# (where the lowered limit also stops updates of the kept inverse of the
+# basis system, which is then set up again); their result
 # files (CPU-Zeit masked), progress output (time figures masked) and job files
 # must be identical. Every code runs in a directory of its own, since several
 # codes write the same result files (e and ee, or se, ge, f-e and f+e, all
@@ -11,7 +13,7 @@
 set -euo pipefail
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
-liste="4 5 7 8 10 11 13 14 16 17 19 20 21 22 23 25 26 28 29"
+liste="4 5 7 8 10 11 13 14 16 17 19 20 21 22 23 25 26 28 29 32 40"
 codes="e ve ee eve se sve ge gve f-e f+e f-ve f+ve"
 lauf() { # program directory code
     mkdir -p "$2/daten" "$2/daten.schnell"
