@@ -78,7 +78,8 @@ struct auftrag {
 // when the job file could not be read or rewritten (a message on standard
 // error; the job file is left as it was), SCHRITT_ABGEBROCHEN when a signal
 // came before the job was done and its line was put back into the open form
-// (a message naming the job and the signal on standard error). A job whose
+// (a message naming the job and the signal on standard error; a signal that
+// came before the claim leaves the job file as it was, result 0). A job whose
 // driver ended before the signal took effect is recorded as usual. Jobs
 // whose result directory is in gesperrt (the directories that could not be
 // written in this run) are not claimed.
@@ -92,9 +93,11 @@ void schranken_hilfe();
 // directory cannot be written into (missing, not a directory, no write
 // permission, a read-only file system) stays open; the directory and the
 // reason are named on standard error and the directory is added to gesperrt.
-// Result 1 and *a filled when a line was claimed, 0 when there is no such
-// job, -1 when the job file could not be read or replaced (it is then
-// unchanged, and a message is on standard error).
+// Once abbruch_signal is set (a signal came while the worker waited for the
+// lock) no line is claimed. Result 1 and *a filled when a line was claimed, 0
+// when there is no such job or a signal came, -1 when the job file could not
+// be read or replaced (it is then unchanged, and a message is on standard
+// error).
 int auftrag_uebernehmen(const char* pfad, auftrag* a,
                         std::vector<std::string>* gesperrt = NULL);
 
