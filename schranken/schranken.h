@@ -131,6 +131,16 @@ int auftragsdatei_umschreiben(const char* pfad,
 // Flushes the directory that holds the file name to disk; 0 or errno.
 int verzeichnis_sichern(const std::string& name);
 
+// Whether the open file fd is still the file that name stands for.
+int noch_dieselbe_datei(int fd, const std::string& name);
+
+// Opens name with flags (a file created gets mode 0666 less the umask) and
+// takes an exclusive flock on it. The lock holds only while the file locked
+// is the one under the name: one removed or replaced in the meantime is let
+// go and the file now there opened and locked. -1 with errno set when it
+// cannot be opened or locked.
+int gesperrt_oeffnen(const std::string& name, int flags);
+
 // Reads an open job line: code row and m, or 0 when the line is no job.
 int auftragszeile_lesen(const char* zeile, auftrag* a);
 
