@@ -71,11 +71,12 @@ static int zeilen_kopieren(FILE* auftraege, FILE* kopie,
 }
 
 // Opens the job file for reading, without waiting for a writer in case it
-// became a FIFO, and fills *st. A regular file is locked as well: a worker
-// whose lock file was removed or replaced while it held it still keeps every
-// other worker out, since the job file is replaced only by a worker that
-// holds its lock, and a worker that waited for a file since replaced opens
-// the new one. (Where a read-only file cannot be locked, as on NFS, the lock
+// became a FIFO, and fills *st. A regular file is locked as well, after the
+// lock file (always in this order, so two workers never wait for each
+// other): a worker whose lock file was removed or replaced while it held it
+// still keeps every other worker out, since the job file is replaced only by
+// a worker that holds its lock, up to the rename, and a worker that waited
+// for a file since replaced opens the new one. (Where a read-only file cannot be locked, as on NFS, the lock
 // file alone serialises.) -1 with errno set when it cannot be opened.
 static int auftragsdatei_oeffnen(const std::string& ziel, struct stat* st)
 {

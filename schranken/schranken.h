@@ -111,10 +111,11 @@ const int AUFTRAG_OFFEN = 2;
 // Rewrites the job file "%sschranken.config.txt" (when it is a symbolic link,
 // the file it leads to) under an exclusive flock on the lock file beside it
 // (its name and ".lock"; taken again when the file under that name is no
-// longer the one locked): copies it line by line, every line whole whatever
-// its length and bytes, into a copy beside it of this worker's own (its name,
-// ".tmp." and the process id), replacing the
-// first line for which ersetzen returns 1 by the text it put into *ersatz. The
+// longer the one locked) and, where the file system allows it, on the job
+// file itself: copies it line by line, every line whole whatever its length
+// and bytes, into a copy beside it of this worker's own (its name, ".tmp."
+// and the process id), replacing the first line for which ersetzen returns 1
+// by the text it put into *ersatz. The
 // copy gets the file's mode (and owner, where that is allowed), is flushed to
 // disk and renamed over the file, and the directory is flushed. Result 1 when
 // a line was replaced and the file replaced, 0 when no line was replaced (the
