@@ -76,8 +76,9 @@ static int zeilen_kopieren(FILE* auftraege, FILE* kopie,
 // other): a worker whose lock file was removed or replaced while it held it
 // still keeps every other worker out, since the job file is replaced only by
 // a worker that holds its lock, up to the rename, and a worker that waited
-// for a file since replaced opens the new one. (Where a read-only file cannot be locked, as on NFS, the lock
-// file alone serialises.) -1 with errno set when it cannot be opened.
+// for a file since replaced opens the new one. (Where a read-only file cannot
+// be locked, as on NFS, the lock file alone serialises.) -1 with errno set
+// when it cannot be opened.
 static int auftragsdatei_oeffnen(const std::string& ziel, struct stat* st)
 {
     for (;;) {
