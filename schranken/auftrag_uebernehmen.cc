@@ -19,6 +19,9 @@ struct uebernahme {
 // results is locked out before its job is claimed.
 static int offene_zeile_ersetzen(const std::string& zeile, std::string* ersatz, void* daten)
 {
+    // A signal that came while the worker waited for the lock: it takes no
+    // job any more, and the job file stays as it is.
+    if (abbruch_signal != 0) return 0;
     const uebernahme* u = (const uebernahme*)daten;
     auftrag* a = u->a;
     if (!auftragszeile_lesen(zeile.c_str(), a)) return 0;

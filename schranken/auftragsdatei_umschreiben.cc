@@ -35,33 +35,6 @@ static int keine_datei_melden(const std::string& dateiname, const struct stat& s
     return 1;
 }
 
-// Closes fd after a failed call; returns -1 with errno as that call left it.
-static int aufgeben(int fd)
-{
-    const int fehler = errno;
-    close(fd);
-    errno = fehler;
-    return -1;
-}
-
-// Opens and locks the lock file. The lock holds only while the file locked
-// is the one under the name: one that was removed or replaced in the meantime
-// is let go and the lock taken on the file now there. -1 with errno set when
-// it cannot be had.
-static int sperre_nehmen(const std::string& sperrname)
-{
-    for (;;) {
-        const int sperre = open(sperrname.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (sperre < 0) return -1;
-        if (flock(sperre, LOCK_EX) != 0) return aufgeben(sperre);
-        struct stat gesperrt, benannt;
-        if (fstat(sperre, &gesperrt) == 0 && stat(sperrname.c_str(), &benannt) == 0 &&
-            gesperrt.st_dev == benannt.st_dev && gesperrt.st_ino == benannt.st_ino)
-            return sperre;
-        close(sperre);
-    }
-}
-
 // Copies the job file into the open copy line by line; getline takes a line
 // of any length with every byte it holds, and each line is written back with
 // exactly those bytes unless it is the one replaced. Returns 0, or errno of
@@ -98,24 +71,27 @@ static int zeilen_kopieren(FILE* auftraege, FILE* kopie,
 }
 
 // Opens the job file for reading, without waiting for a writer in case it
-// became a FIFO, and fills *st. A regular file is locked as well: a worker
-// whose lock file was removed or replaced while it held it still keeps every
-// other worker out, since the job file is replaced only by a worker that
-// holds its lock, and a worker that waited for a file since replaced opens
-// the new one. (Where a read-only file cannot be locked, as on NFS, the lock
-// file alone serialises.) -1 with errno set when it cannot be opened.
+// became a FIFO, and fills *st. A regular file is locked as well, after the
+// lock file (always in this order, so two workers never wait for each
+// other): a worker whose lock file was removed or replaced while it held it
+// still keeps every other worker out, since the job file is replaced only by
+// a worker that holds its lock, up to the rename, and a worker that waited
+// for a file since replaced opens the new one. (Where a read-only file cannot
+// be locked, as on NFS, the lock file alone serialises.) -1 with errno set
+// when it cannot be opened.
 static int auftragsdatei_oeffnen(const std::string& ziel, struct stat* st)
 {
     for (;;) {
         const int fd = open(ziel.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return -1;
-        if (fstat(fd, st) != 0) return aufgeben(fd);
+        if (fstat(fd, st) != 0) {
+            const int fehler = errno;
+            close(fd);
+            errno = fehler;
+            return -1;
+        }
         if (!S_ISREG(st->st_mode)) return fd;
-        struct stat benannt;
-        if (flock(fd, LOCK_EX) != 0 ||
-            (stat(ziel.c_str(), &benannt) == 0 && benannt.st_dev == st->st_dev &&
-             benannt.st_ino == st->st_ino))
-            return fd;
+        if (flock(fd, LOCK_EX) != 0 || noch_dieselbe_datei(fd, ziel)) return fd;
         close(fd);
     }
 }
@@ -147,8 +123,9 @@ int auftragsdatei_umschreiben(const char* pfad,
     if (stat(ziel.c_str(), &art) == 0 && keine_datei_melden(dateiname, art)) return -1;
 
     // The lock serialises every rewrite of this job file, so each worker sees
-    // the others' claims.
-    const int sperre = sperre_nehmen(sperrname);
+    // the others' claims; it is taken on the lock file under its name even
+    // when that was removed or replaced while this worker waited.
+    const int sperre = gesperrt_oeffnen(sperrname, O_RDWR | O_CREAT);
     if (sperre < 0) {
         meldung(dateiname, "kann nicht gesperrt werden", sperrname, errno);
         return -1;

@@ -37,14 +37,6 @@ static int ist_zwischendatei(const char* name)
     return *p == '\0';
 }
 
-// Whether the open file fd is still the file that name stands for.
-static int noch_dieselbe_datei(int fd, const std::string& name)
-{
-    struct stat offen, benannt;
-    return fstat(fd, &offen) == 0 && lstat(name.c_str(), &benannt) == 0 &&
-           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
-}
-
 // Removes the temporary files of writers that no longer run. A file is
 // removed only while it is locked here and still is the file of that name.
 static void tote_zwischendateien_entfernen(const std::string& verzeichnis)
@@ -68,22 +60,11 @@ static void tote_zwischendateien_entfernen(const std::string& verzeichnis)
 // it cannot be created.
 static FILE* zwischendatei_oeffnen(const std::string& name)
 {
-    for (;;) {
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) return NULL;
-        if (flock(fd, LOCK_EX) != 0) {
-            const int fehler = errno;
-            close(fd);
-            errno = fehler;
-            return NULL;
-        }
-        if (noch_dieselbe_datei(fd, name)) {
-            FILE* datei = fdopen(fd, "w");
-            if (datei == NULL) close(fd);
-            return datei;
-        }
-        close(fd);
-    }
+    const int fd = gesperrt_oeffnen(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (fd < 0) return NULL;
+    FILE* datei = fdopen(fd, "w");
+    if (datei == NULL) close(fd);
+    return datei;
 }
 
 // One line of the vertex table: the cells separated by single tabs.

@@ -78,7 +78,8 @@ struct auftrag {
 // when the job file could not be read or rewritten (a message on standard
 // error; the job file is left as it was), SCHRITT_ABGEBROCHEN when a signal
 // came before the job was done and its line was put back into the open form
-// (a message naming the job and the signal on standard error). A job whose
+// (a message naming the job and the signal on standard error; a signal that
+// came before the claim leaves the job file as it was, result 0). A job whose
 // driver ended before the signal took effect is recorded as usual. Jobs
 // whose result directory is in gesperrt (the directories that could not be
 // written in this run) are not claimed.
@@ -92,9 +93,11 @@ void schranken_hilfe();
 // directory cannot be written into (missing, not a directory, no write
 // permission, a read-only file system) stays open; the directory and the
 // reason are named on standard error and the directory is added to gesperrt.
-// Result 1 and *a filled when a line was claimed, 0 when there is no such
-// job, -1 when the job file could not be read or replaced (it is then
-// unchanged, and a message is on standard error).
+// Once abbruch_signal is set (a signal came while the worker waited for the
+// lock) no line is claimed. Result 1 and *a filled when a line was claimed, 0
+// when there is no such job or a signal came, -1 when the job file could not
+// be read or replaced (it is then unchanged, and a message is on standard
+// error).
 int auftrag_uebernehmen(const char* pfad, auftrag* a,
                         std::vector<std::string>* gesperrt = NULL);
 
@@ -108,10 +111,11 @@ const int AUFTRAG_OFFEN = 2;
 // Rewrites the job file "%sschranken.config.txt" (when it is a symbolic link,
 // the file it leads to) under an exclusive flock on the lock file beside it
 // (its name and ".lock"; taken again when the file under that name is no
-// longer the one locked): copies it line by line, every line whole whatever
-// its length and bytes, into a copy beside it of this worker's own (its name,
-// ".tmp." and the process id), replacing the
-// first line for which ersetzen returns 1 by the text it put into *ersatz. The
+// longer the one locked) and, where the file system allows it, on the job
+// file itself: copies it line by line, every line whole whatever its length
+// and bytes, into a copy beside it of this worker's own (its name, ".tmp."
+// and the process id), replacing the first line for which ersetzen returns 1
+// by the text it put into *ersatz. The
 // copy gets the file's mode (and owner, where that is allowed), is flushed to
 // disk and renamed over the file, and the directory is flushed. Result 1 when
 // a line was replaced and the file replaced, 0 when no line was replaced (the
@@ -127,6 +131,16 @@ int auftragsdatei_umschreiben(const char* pfad,
 
 // Flushes the directory that holds the file name to disk; 0 or errno.
 int verzeichnis_sichern(const std::string& name);
+
+// Whether the open file fd is still the file that name stands for.
+int noch_dieselbe_datei(int fd, const std::string& name);
+
+// Opens name with flags (a file created gets mode 0666 less the umask) and
+// takes an exclusive flock on it. The lock holds only while the file locked
+// is the one under the name: one removed or replaced in the meantime is let
+// go and the file now there opened and locked. -1 with errno set when it
+// cannot be opened or locked.
+int gesperrt_oeffnen(const std::string& name, int flags);
 
 // Reads an open job line: code row and m, or 0 when the line is no job.
 int auftragszeile_lesen(const char* zeile, auftrag* a);

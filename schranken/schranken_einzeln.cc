@@ -31,7 +31,8 @@ int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt)
     if (uebernommen <= 0) return uebernommen;
     const char* code = auftragsarten[a.art].code;
 
-    // A signal that came during the claim stops the job before it starts.
+    // A signal that came after the claimed line was chosen stops the job
+    // before it starts.
     int ergebnis = ERGEBNIS_ABGEBROCHEN;
     if (abbruch_signal == 0) {
         printf("%s...m=%s...\n", auftragsarten[a.art].ankuendigung, a.mtext.c_str());

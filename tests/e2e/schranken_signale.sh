@@ -84,11 +84,12 @@ for sig in TERM INT HUP; do
     keine_reste
 done
 
-# --- While it waits for the lock to claim: the claim is made, then put back
-# before the job starts; nothing is announced.
+# --- While it waits for the lock to claim: no job is claimed, the job file
+# is not even rewritten (the same file), nothing is announced.
 for sig in TERM INT HUP; do
     neu "anspruch.$sig"
     printf '%s\n' 'e 7' > schranken.config.txt
+    vorher="$(stat -c %i schranken.config.txt)"
     exec 9> schranken.config.txt.lock
     flock 9
     starte
@@ -100,7 +101,8 @@ for sig in TERM INT HUP; do
     [ "$status" -eq $((128 + $(nummer "$sig"))) ] || fehler "Anspruch $sig: Exit-Status $status"
     printf '%s\n' 'e 7' > erwartet.txt
     vergleiche erwartet.txt schranken.config.txt
-    printf '%s\n' "Auftrag e 7 wieder offen: Abbruch durch SIG$sig" 'nicht regulaer beendet.' > erwartet.txt
+    [ "$(stat -c %i schranken.config.txt)" = "$vorher" ] || fehler "Anspruch $sig: umgeschrieben"
+    printf '%s\n' "Abbruch durch SIG$sig" 'nicht regulaer beendet.' > erwartet.txt
     vergleiche erwartet.txt err.txt
     [ ! -s aus.txt ] || fehler "Anspruch $sig: Ausgabe $(cat aus.txt)"
     keine_reste
@@ -182,6 +184,31 @@ for art in fifo geraet socket; do
     vergleiche erwartet.txt err.txt
     [ ! -s aus.txt ] || fehler "$art: Ausgabe $(cat aus.txt)"
 done
+
+# --- The lock file replaced while the worker waits for it, and the new one
+# held by someone adding a job: the worker takes the lock on the new file and
+# waits again, so it reads the job file only after the job was added.
+neu ersetzt
+printf '%s\n' 'e 5' > schranken.config.txt
+exec 9> schranken.config.txt.lock
+flock 9
+starte
+warte sperre_offen
+rm schranken.config.txt.lock
+exec 8> schranken.config.txt.lock
+flock 8
+exec 9>&-
+warte sperre_offen
+sleep 0.1
+printf '%s\n' 'e 5' > erwartet.txt
+vergleiche erwartet.txt schranken.config.txt
+echo 'e 7' >> schranken.config.txt
+exec 8>&-
+ende
+[ "$status" -eq 0 ] || fehler "ersetzt: Exit-Status $status"
+printf '%s\n' 'fertig 5 e' 'fertig 7 e' > erwartet.txt
+vergleiche erwartet.txt schranken.config.txt
+[ ! -s err.txt ] || fehler "ersetzt: $(cat err.txt)"
 
 # --- The lock file removed again and again while six workers take 60 small
 # jobs: every job is done exactly once, every line recorded, no copy left.
