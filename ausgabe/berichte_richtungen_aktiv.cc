@@ -41,7 +41,7 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     char* wie0 = symbol_anlegen(grafik ? "." : "  0", "wie0 != NULL");
     char* wie1 = symbol_anlegen(grafik ? "+" : "  1", "wie1 != NULL");
 
-    // U itself is built only once the files of m have opened. Its row count
+    // U itself is built only once the files of m were read. Its row count
     // g2 + g3 is (n - 1)^2 for even m and n(n - 1) for odd m, formed in 64
     // bits, so that the count is printed at once and right for every m; the
     // cell count of U exceeds 2^31 from m = 2582 on.
@@ -61,7 +61,7 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
         printf("%s %u/%u\n\n", wort, schranke.Z, schranke.N);
         if (tabellen_holen(art, m, &t)) {
             // Like U, the vertex of a direction is taken only for an m
-            // whose tables opened.
+            // whose tables were read.
             cl_I* xZ = clvektor_anlegen(n);
             ZUSICHERUNG(xZ != NULL);
             cl_I* xN = clvektor_anlegen(n);

@@ -13,13 +13,13 @@
 struct eckentabellen {
     tabellenpaar t;
     int gelesen;
-    uint32_t Z(int i, int j) const { return t.Z[(size_t)i * t.n + j]; }
-    uint32_t N(int i, int j) const { return t.N[(size_t)i * t.n + j]; }
 };
 
-static void eckentabellen_lesen(eckentabellen* e, ergebnisart art, int m)
+// Whether cell (i, j) of the pair equals cell (k, l).
+static int zellen_gleich(const eckentabellen* e, int i, int j, int k, int l)
 {
-    e->gelesen = tabellen_holen(art, m, &e->t);
+    const size_t a = (size_t)i * e->t.n + j, b = (size_t)k * e->t.n + l;
+    return e->t.Z[a] == e->t.Z[b] && e->t.N[a] == e->t.N[b];
 }
 
 // A pair holds no data when it was not read, or when every row 1 .. n-1
@@ -30,7 +30,7 @@ static int keine_daten(const eckentabellen* e, int n)
     if (!e->gelesen) return 1;
     for (int i = 1; i < n; i++)
         for (int j = 1; j < n; j++)
-            if (e->Z(i, j) != e->Z(0, j) || e->N(i, j) != e->N(0, j)) return 0;
+            if (!zellen_gleich(e, i, j, 0, j)) return 0;
     return 1;
 }
 
@@ -38,7 +38,7 @@ static int keine_daten(const eckentabellen* e, int n)
 static int diagonale_gleich(const eckentabellen* e, int k, int s)
 {
     if (!e->gelesen) return 1;
-    return e->Z(k, k) == e->Z(s, s) && e->N(k, k) == e->N(s, s);
+    return zellen_gleich(e, k, k, s, s);
 }
 
 static int verdikt(const eckentabellen* e, const int* symmetrie, int n)
@@ -63,8 +63,8 @@ static int aussage_2(int von, int bis, int vollstaendig)
     auto zeile = [&](int m) {
         const int n = m / 2;
         eckentabellen minimum, maximum;
-        eckentabellen_lesen(&minimum, art_min, m);
-        eckentabellen_lesen(&maximum, art_max, m);
+        minimum.gelesen = tabellen_holen(art_min, m, &minimum.t);
+        maximum.gelesen = tabellen_holen(art_max, m, &maximum.t);
         if (!maximum.gelesen) {
             printf("(%d)\tkeine Daten\n", m);
             return;

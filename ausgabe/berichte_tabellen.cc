@@ -1,7 +1,5 @@
 #include "berichte_tabellen.h"
 
-#include <cstdlib>
-
 #include "bericht.h"
 
 // One section of the listing: the summary and the two tables of kind art,

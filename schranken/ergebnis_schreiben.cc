@@ -1,6 +1,5 @@
 #include "schranken.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
