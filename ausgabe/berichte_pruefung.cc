@@ -8,10 +8,11 @@
 enum { URTEIL_OK = 0, URTEIL_KURZ = 1, URTEIL_FALSCH = 2 };
 
 // Checks the two tables of kind art for m; returns 0 when they are not both
-// there, otherwise 1 with the verdict in *urteil. A table that ends early is
-// incomplete (verdict 1) without a word; a table that is not the worker's
-// otherwise is named and incomplete too. A diagonal cell without value (a
-// numerator or denominator 0) is a wrong value.
+// there, otherwise 1 with the verdict in *urteil. A table that ends early or
+// is otherwise not of the form is named on standard error and incomplete
+// (verdict 1); a name that is no file, or no file that can be read, is named
+// and missing. A diagonal cell without value (a numerator or denominator 0)
+// is a wrong value.
 static int tabellen_pruefen(ergebnisart art, int m, int* urteil)
 {
     tabellenpaar t;
@@ -20,14 +21,9 @@ static int tabellen_pruefen(ergebnisart art, int m, int* urteil)
     const lesestand stand = tabellen_lesen("", art, m, 1, &t, &f);
     if (stand == FEHLT) return 0;
     if (stand == FEHLERHAFT) {
-        // A name that is no file, or no file that can be read, is missing.
-        if (f.zeile == 0) {
-            lesefehler_melden(f);
-            return 0;
-        }
-        if (!f.kurz) lesefehler_melden(f);
+        lesefehler_melden(f);
         *urteil = URTEIL_KURZ;
-        return 1;
+        return f.zeile != 0;
     }
     for (int i = 0; i < t.n; i++) {
         const size_t k = (size_t)i * t.n + i;

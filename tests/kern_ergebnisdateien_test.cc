@@ -211,41 +211,40 @@ TEST_F(Ergebnisleser, TabellenForm)
         int diagonale_frei;
         const char* datei;  // "" when read; else the file named: "Z", "N", "ZN" for both
         const char* text;   // the diagnosis after the name
-        bool kurz;
     };
     const fall faelle[] = {
-        {"1\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "", "", false},
-        {"1 2 3 4", "1\t1\r\n1\t5\r\n", 0, "", "", false},  // one line, carriage returns
-        {"1\t2\n3\t4", "1\t1\n1\t5", 0, "", "", false},    // the last number ends the file
-        {"0\t2\n3\t4\n", "0\t1\n1\t5\n", 0, "", "", false},  // 0/0: no value
-        {"007\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "", "", false},
+        {"1\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "", ""},
+        {"1 2 3 4", "1\t1\r\n1\t5\r\n", 0, "", ""},  // one line, carriage returns
+        {"1\t2\n3\t4", "1\t1\n1\t5", 0, "", ""},    // the last number ends the file
+        {"0\t2\n3\t4\n", "0\t1\n1\t5\n", 0, "", ""},  // 0/0: no value
+        {"007\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "", ""},
         // ends early
-        {"1\t2\n3\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten", true},
-        {"", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 1: Datei endet vor 2 x 2 Werten", true},
-        {"1\t2\n3\t4\n", "1\t1\n1", 0, "N", "Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten", true},
+        {"1\t2\n3\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten"},
+        {"", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 1: Datei endet vor 2 x 2 Werten"},
+        {"1\t2\n3\t4\n", "1\t1\n1", 0, "N", "Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten"},
         // a value that is not the worker's, or a denominator 0 under a
         // numerator, comes before the early end
-        {"1\t2\n", "1\t1\nx\n", 0, "N", "Zeile 2, Spalte 1: kein Wert aus Dezimalziffern", false},
-        {"1\t2\n3\n", "1\t0\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2", false},
+        {"1\t2\n", "1\t1\nx\n", 0, "N", "Zeile 2, Spalte 1: kein Wert aus Dezimalziffern"},
+        {"1\t2\n3\n", "1\t0\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2"},
         // numbers that are not the worker's
         {"1\t4294967296\n3\t4\n", "1\t1\n1\t5\n", 0, "Z",
-         "Zeile 1, Spalte 2: Wert ausserhalb von 0 .. 4294967295", false},
+         "Zeile 1, Spalte 2: Wert ausserhalb von 0 .. 4294967295"},
         {"1\t2\n3\t4\n", "1\t1\n1\t18446744073709551616\n", 0, "N",
-         "Zeile 2, Spalte 2: Wert ausserhalb von 0 .. 4294967295", false},
-        {"1\t-2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern", false},
-        {"1\t2\n-0\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 2, Spalte 1: kein Wert aus Dezimalziffern", false},
-        {"1\t+2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern", false},
-        {"1\t2x\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern", false},
-        {"1\t2\n3,4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 2, Spalte 1: kein Wert aus Dezimalziffern", false},
+         "Zeile 2, Spalte 2: Wert ausserhalb von 0 .. 4294967295"},
+        {"1\t-2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern"},
+        {"1\t2\n-0\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 2, Spalte 1: kein Wert aus Dezimalziffern"},
+        {"1\t+2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern"},
+        {"1\t2x\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 1, Spalte 2: kein Wert aus Dezimalziffern"},
+        {"1\t2\n3,4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 2, Spalte 1: kein Wert aus Dezimalziffern"},
         // a duplicated line, a value beyond n x n
-        {"1\t2\n1\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 3, Spalte 1: mehr als 2 x 2 Werte", false},
-        {"1\t2\n3\t4\n", "1\t1\n1\t5\n7\n", 1, "N", "Zeile 3, Spalte 1: mehr als 2 x 2 Werte", false},
-        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2", false},
+        {"1\t2\n1\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 3, Spalte 1: mehr als 2 x 2 Werte"},
+        {"1\t2\n3\t4\n", "1\t1\n1\t5\n7\n", 1, "N", "Zeile 3, Spalte 1: mehr als 2 x 2 Werte"},
+        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2"},
         // the verification report judges a zero denominator on the diagonal
         // itself; off the diagonal the pair is not the worker's
-        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", 1, "", "", false},
-        {"1\t2\n3\t4\n", "1\t1\n0\t5\n", 1, "ZN", "Zeile 2, Spalte 1: Nenner 0 unter Zaehler 3", false},
-        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 1: Nenner 0 unter Zaehler 1", false},
+        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", 1, "", ""},
+        {"1\t2\n3\t4\n", "1\t1\n0\t5\n", 1, "ZN", "Zeile 2, Spalte 1: Nenner 0 unter Zaehler 3"},
+        {"1\t2\n3\t4\n", "0\t1\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 1: Nenner 0 unter Zaehler 1"},
     };
     const std::string Z = ordner + "e.min.5.Z.txt", N = ordner + "e.min.5.N.txt";
     for (const fall& f : faelle) {
@@ -269,7 +268,6 @@ TEST_F(Ergebnisleser, TabellenForm)
         EXPECT_TRUE(t.Z.empty() && t.N.empty()) << fall_text;
         const std::string genannt = wer == "Z" ? Z : wer == "N" ? N : Z + ", " + N;
         EXPECT_EQ(lesefehler_text(fehler), genannt + ": " + f.text) << fall_text;
-        EXPECT_EQ(fehler.kurz, f.kurz) << fall_text;
     }
 }
 

@@ -69,13 +69,11 @@ enum lesestand {
 
 // What is wrong with a file that is not the worker's. zeile and spalte are 0
 // when the fault has no position (not a regular file, not readable); in a
-// table they count cells, in a summary characters, both from 1. kurz marks a
-// table that is of the form but ends before its n x n values.
+// table they count cells, in a summary characters, both from 1.
 struct lesefehler {
     std::string datei;
     int64_t zeile = 0, spalte = 0;
     std::string text;
-    bool kurz = false;
 };
 // "<datei>: Zeile <zeile>, Spalte <spalte>: <text>", or "<datei>: <text>".
 std::string lesefehler_text(const lesefehler& f);
@@ -129,6 +127,8 @@ enum zahlform { KEINE_ZAHL, ZAHL, ZAHL_ZU_GROSS };
 int leerraum_lesen(textstelle* s);
 // Whether the text goes on with wort; the position passes it only then.
 int text_folgt(textstelle* s, const char* wort);
+// Whether a value ends at the position: white space or the end of the text.
+int wertende(const textstelle* s);
 // A run of decimal digits into *wert, ZAHL_ZU_GROSS when it exceeds grenze
 // (all its digits are passed all the same); *ziffern their number.
 zahlform zahl_lesen(textstelle* s, uint64_t grenze, uint64_t* wert, int* ziffern);

@@ -1,7 +1,5 @@
 #include "ergebnisdateien.h"
 
-#include <cstring>
-
 // The cell k of an n x n table as its row and column, from 1.
 static void zelle(int64_t k, int64_t n, lesefehler* f)
 {
@@ -9,10 +7,13 @@ static void zelle(int64_t k, int64_t n, lesefehler* f)
     f->spalte = k % n + 1;
 }
 
-// The n x n values of one table into *werte; 0 with *f filled when the text
-// has not the form (f->kurz when it merely ends early).
-static int tabelle_zerlegen(const std::string& text, int64_t n, std::vector<uint32_t>* werte,
-                            lesefehler* f)
+enum tabellenform { TABELLE_GUT, TABELLE_KURZ, TABELLE_FALSCH };
+
+// The values of one table into *werte, n x n of them when it has the form;
+// otherwise *f says what is wrong: TABELLE_KURZ for a table that merely ends
+// early (*werte then holds the values it has).
+static tabellenform tabelle_zerlegen(const std::string& text, int64_t n,
+                                     std::vector<uint32_t>* werte, lesefehler* f)
 {
     const int64_t anzahl = n * n;
     textstelle s = {&text, 0, 1, 1};
@@ -24,25 +25,24 @@ static int tabelle_zerlegen(const std::string& text, int64_t n, std::vector<uint
         uint64_t w;
         int ziffern;
         const zahlform form = zahl_lesen(&s, UINT32_MAX, &w, &ziffern);
-        const int ende = s.pos >= text.size() || strchr(" \t\n\r\v\f", text[s.pos]) != NULL;
+        const int ende = wertende(&s);
         if (form != ZAHL || !ende) {
             zelle(k, n, f);
             f->text = form == ZAHL_ZU_GROSS && ende ? "Wert ausserhalb von 0 .. 4294967295"
                                                     : "kein Wert aus Dezimalziffern";
-            return 0;
+            return TABELLE_FALSCH;
         }
         if (k == anzahl) {
             zelle(k, n, f);
             f->text = "mehr als " + std::to_string(n) + " x " + std::to_string(n) + " Werte";
-            return 0;
+            return TABELLE_FALSCH;
         }
         werte->push_back((uint32_t)w);
     }
-    if ((int64_t)werte->size() == anzahl) return 1;
+    if ((int64_t)werte->size() == anzahl) return TABELLE_GUT;
     zelle((int64_t)werte->size(), n, f);
     f->text = "Datei endet vor " + std::to_string(n) + " x " + std::to_string(n) + " Werten";
-    f->kurz = true;
-    return 0;
+    return TABELLE_KURZ;
 }
 
 lesestand tabellen_lesen(const std::string& verzeichnis, ergebnisart art, int m,
@@ -63,8 +63,8 @@ lesestand tabellen_lesen(const std::string& verzeichnis, ergebnisart art, int m,
     lesefehler fehlerZ, fehlerN;
     fehlerZ.datei = nameZ;
     fehlerN.datei = nameN;
-    const int gutZ = tabelle_zerlegen(textZ, n, &t->Z, &fehlerZ);
-    const int gutN = tabelle_zerlegen(textN, n, &t->N, &fehlerN);
+    const tabellenform formZ = tabelle_zerlegen(textZ, n, &t->Z, &fehlerZ);
+    const tabellenform formN = tabelle_zerlegen(textN, n, &t->N, &fehlerN);
     // A denominator 0 belongs only under a numerator 0 (a cell without
     // value); looked for in the cells of both tables, also when one ends
     // early.
@@ -75,18 +75,18 @@ lesestand tabellen_lesen(const std::string& verzeichnis, ergebnisart art, int m,
             null = (int64_t)k;
     // A value that is not the worker's is named first, then such a cell, and
     // only then the end of a table before its n x n values.
-    if (!gutZ && !fehlerZ.kurz) {
+    if (formZ == TABELLE_FALSCH) {
         *f = fehlerZ;
-    } else if (!gutN && !fehlerN.kurz) {
+    } else if (formN == TABELLE_FALSCH) {
         *f = fehlerN;
     } else if (null >= 0) {
         *f = lesefehler();
         f->datei = nameZ + ", " + nameN;
         zelle(null, n, f);
         f->text = "Nenner 0 unter Zaehler " + std::to_string(t->Z[(size_t)null]);
-    } else if (!gutZ) {
+    } else if (formZ == TABELLE_KURZ) {
         *f = fehlerZ;
-    } else if (!gutN) {
+    } else if (formN == TABELLE_KURZ) {
         *f = fehlerN;
     } else {
         return GELESEN;

@@ -38,12 +38,6 @@ static int zeilenanfang(textstelle* s, const char* wort)
     return 1;
 }
 
-// Whether a value ends here: white space or the end of the text.
-static int wertende(const textstelle* s)
-{
-    return s->pos >= s->text->size() || strchr(" \t\n\r\v\f", (*s->text)[s->pos]) != NULL;
-}
-
 // Checks the text against the three lines, white space between them, and
 // fills z; 0 with *f filled when it has not the form.
 static int zusammenfassung_zerlegen(const std::string& text, ergebnisart art, int m_name,

@@ -13,8 +13,8 @@ ways:
      for -u, which judges a table that is there: with the file emptied), the
      mutated file named on every line of stderr, status 0 (1 for the listing
      -e/-ve, which requires its files);
-  c) for -u, a table that ends early: verdict 1 as for an empty table,
-     nothing on stderr.
+  c) for -u, a table that ends early: verdict 1 as for an empty table, the
+     mutated file named on stderr.
 
 No run may stop with an assertion or pass its time limit.
 
@@ -253,7 +253,8 @@ def pruefen(zufall, arbeit):
         if status is not None and (aus, err, status) == ursprung:
             ergebnis = "a"
         elif k == "kurz" and bericht[0] == "-u":
-            if (aus, err, status) == referenzlauf(ordner, bericht, name, b""):
+            leer = referenzlauf(ordner, bericht, name, b"")
+            if (aus, status) == leer[:1] + leer[2:] and err.startswith(f"ausgabe: {name}: ".encode()):
                 ergebnis = "c"
         elif k in ("kaputt", "kurz"):
             fehlt = referenzlauf(ordner, bericht, name, b"" if bericht[0] == "-u" else None)

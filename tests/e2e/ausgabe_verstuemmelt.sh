@@ -48,8 +48,7 @@ fall() {
     local bericht vergleich status
     for bericht in "$@"; do
         case "$bericht" in
-        -u*) vergleich="$arbeit/${ERSETZE:+fehlt}" && vergleich="${vergleich%/}" &&
-            [ -z "${ERSETZE:-}" ] && vergleich="$arbeit/leer" ;;
+        -u*) if [ -n "${ERSETZE:-}" ]; then vergleich="$arbeit/fehlt"; else vergleich="$arbeit/leer"; fi ;;
         *) vergleich="$arbeit/fehlt" ;;
         esac
         lauf "$vergleich" $bericht
