@@ -310,7 +310,10 @@ TEST_F(Ergebnisleser, KeineRegulaereDatei)
         return lesefehler_text(fehler);
     };
     ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+    // A reader that waited for a writer would be stopped by the alarm.
+    alarm(10);
     EXPECT_EQ(diagnose(), name + ": keine regulaere Datei, sondern eine FIFO");
+    alarm(0);
     unlink(name.c_str());
     ASSERT_EQ(mkdir(name.c_str(), 0755), 0);
     EXPECT_EQ(diagnose(), name + ": keine regulaere Datei, sondern ein Verzeichnis");
