@@ -7,11 +7,12 @@
 // writes each file first under its temporary name "<name>.tmp.<pid>".
 //
 // The readers accept the form the worker writes and no other: numbers plain
-// decimal digits within 32 bits (m within int), a denominator 0 only under a
-// numerator 0, white space of any kind between the values (blanks for tabs,
-// a table on one line and a file without its final newline are the same
-// file). A file is opened without blocking and read only when it is a
-// regular file.
+// decimal digits within 32 bits, the m of a summary that of its name, a
+// denominator 0 only under a numerator 0, exactly n x n values in a table,
+// white space of any kind between the values (blanks for tabs, a table on
+// one line and a file without its final newline are the same file). A file
+// is opened without blocking and read only when it is a regular file; each
+// is read once, and its form is checked while it is read.
 #ifndef ERGEBNISDATEIEN_H
 #define ERGEBNISDATEIEN_H
 
