@@ -60,18 +60,11 @@ static void latex_ausgeben(const beispielsuche* s, int breite)
 
 static int beispielbericht(const beispielart* a, int von, int bis, int latex, int breite)
 {
-    char* dateiname[3];
-    dateinamen_anlegen(dateiname, 3);
-
     if (!latex) {
         printf("%s", a->ueberschrift);
         printf("(Das Beispiel ist in die 'kleinste' erreichbare Richtung gefunden worden.)\n");
     }
-    printf("\n");
-
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "\n", von, bis, [&](int m) {
         beispielsuche s;
         beispielsuche_beginnen(&s, m);
 
@@ -80,11 +73,8 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
         else
             printf("m = %d\n", m);
 
-        dateiname_bilden(dateiname[0], a->art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
-        const int gelesen = zusammenfassung_lesen(dateiname[0], ergebnisart_minimum(a->art),
-                                                  "!feof(file1)", 0, &z);
-        if (gelesen) {
+        if (zusammenfassung_holen(a->art, m, &z)) {
             if (latex) {
                 if (z.N == 1)
                     printf("\t&$%u$", z.Z);
@@ -96,8 +86,7 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
                 else
                     printf("%s = %u/%u\n", a->schranke, z.Z, z.N);
             }
-            beispiel_tabellen_lesen(&s, m, a->art, a->vollstaendig, z.Z, z.N, dateiname[1],
-                                    dateiname[2]);
+            beispiel_tabellen_lesen(&s, m, a->art, a->vollstaendig, z.Z, z.N);
         } else if (latex) {
             // The bound column stays, empty, so the row keeps its columns.
             printf("\t&");
@@ -108,9 +97,7 @@ static int beispielbericht(const beispielart* a, int von, int bis, int latex, in
         else
             beispiel_klartext_drucken(&s, a->wort, 1);
         beispielsuche_freigeben(&s);
-    }
-
-    dateinamen_freigeben(dateiname, 3);
+    });
     printf("\n");
     return 0;
 }

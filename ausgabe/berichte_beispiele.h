@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "lesen.h"
+#include "bericht.h"
 
 // For every m of the range: the stored bound, every direction whose diagonal
 // cell equals it, and the stored vertex of the smallest such direction that is
@@ -39,12 +39,12 @@ struct beispielsuche {
     int anzahl;         // entries of richtungen in use
     cl_I* Z;            // the example: row of the smallest attaining representative
     cl_I* N;            //   (every entry 0/0 while there is none; NULL, and so
-                        //   0/0 throughout, until the tables of m opened)
+                        //   0/0 throughout, until the tables of m were read)
     int gefunden;       // 1 once an attaining representative was met
 };
 
 // Starts the search of m: no array taken yet, the count and the flag 0. The
-// arrays are taken only once the tables of m have opened, so that an m
+// arrays are taken only once the tables of m were read, so that an m
 // without files costs no memory, however large its n.
 void beispielsuche_beginnen(beispielsuche* s, int m);
 void beispielsuche_freigeben(beispielsuche* s);
@@ -53,18 +53,16 @@ void beispielsuche_freigeben(beispielsuche* s);
 // example holds no value).
 void beispielkoordinate_drucken(const beispielsuche* s, int l, int latex);
 
-// Opens the two tables of kind art for m (names built into dateiname2 and
-// dateiname3) and, when both opened, reads them row by row (end tests
-// "!feof(file2)", "!feof(file3)" at each row start and after each value but
-// the last of a row), collecting the directions whose diagonal cell equals
+// Reads the two tables of kind art for m and, when both were read, goes
+// through them row by row, collecting the directions whose diagonal cell equals
 // schrankeZ/schrankeN and the example. vollstaendige_klassen selects the
 // refined classes of the fully egalitarian equations (1) or the egalitarian
 // classes (0). The arrays of the search (xZ, xN, richtungen, Z, N, in this
-// order, each under its assertion) are taken once both tables opened.
-// Returns 1 when both tables opened, 0 otherwise.
+// order, each under its assertion) are taken once both tables were read.
+// Returns 1 when both tables were read, 0 otherwise.
 int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
                             int vollstaendige_klassen, uint32_t schrankeZ,
-                            uint32_t schrankeN, char* dateiname2, char* dateiname3);
+                            uint32_t schrankeN);
 
 // Divides the example by the minimum minimumZ/minimumN, each entry brought to
 // lowest terms. Returns 1 when there was an example to divide; 0 (and the

@@ -32,9 +32,6 @@ static void zeile_y(double yschritt, int64_t zeile, int* y0, int* y1)
 
 static int grafikbericht(ergebnisart art, int von, int bis)
 {
-    char* dateiname[3];
-    dateinamen_anlegen(dateiname, 3);
-
     printf("#FIG 3.2\n");
     printf("Portrait\n");
     printf("Center\n");
@@ -55,17 +52,13 @@ static int grafikbericht(ergebnisart art, int von, int bis)
     const double xschritt = 7800.0 / (bis / 2);
     const double yschritt = 12600.0 / (double)((int64_t)bis - von + 1);
 
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
         beispielsuche s;
         beispielsuche_beginnen(&s, m);
 
-        dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
         int beispiel = 0;
-        if (zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", 0, &z) &&
-            beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname[1], dateiname[2]))
+        if (zusammenfassung_holen(art, m, &z) && beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N))
             beispiel = beispiel_normieren(&s, z.Z, z.N);
 
         // An m without example keeps its row position empty.
@@ -78,7 +71,7 @@ static int grafikbericht(ergebnisart art, int von, int bis)
             }
         if (beispiel && grenze > 0) {
             int y0, y1;
-            zeile_y(yschritt, lauf - von, &y0, &y1);
+            zeile_y(yschritt, (int64_t)m - von, &y0, &y1);
             for (int k = 0; k < s.n; k++) {
                 const int farbe = farbe_von(s.Z[k], s.N[k], grenze);
                 const int x0 = (int)(xschritt * k + 1200);
@@ -101,7 +94,7 @@ static int grafikbericht(ergebnisart art, int von, int bis)
                    (y0 + y1) / 2, m);
         }
         beispielsuche_freigeben(&s);
-    }
+    });
 
     // Axis labels at the rows of every s-th m (multiples of 6, so rows
     // without boxes), s chosen so that at most about 36 labels stand.
@@ -114,8 +107,6 @@ static int grafikbericht(ergebnisart art, int von, int bis)
         printf("4 0 0 50 0 0 10 0.0000 4 135 450 %d %d m=%d\\001\n", 450, (y0 + y1) / 2,
                (int)lauf);
     }
-
-    dateinamen_freigeben(dateiname, 3);
     return 0;
 }
 

@@ -37,27 +37,19 @@ static void latex_ausgeben(const beispielsuche* s, int m, int gelesen,
 static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von, int bis,
                               int latex)
 {
-    char* dateiname[3];
-    dateinamen_anlegen(dateiname, 3);
-
     if (!latex) {
         printf("%s", ueberschrift);
         printf("(Das Beispiel ist in die 'kleinste' erreichbare Richtung gefunden worden.)\n");
         printf("(Der Normalisator ist das Minimum.)\n");
         printf("\n");
     }
-
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
         beispielsuche s;
         beispielsuche_beginnen(&s, m);
 
         if (!latex) printf("m = %d\n", m);
-        dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
         zusammenfassung z;
-        const int gelesen =
-            zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", 0, &z);
+        const int gelesen = zusammenfassung_holen(art, m, &z);
         int beispiel = 0;
         if (gelesen) {
             if (!latex) {
@@ -66,7 +58,7 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
                 else
                     printf("minimum = %u/%u\n", z.Z, z.N);
             }
-            if (beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N, dateiname[1], dateiname[2]))
+            if (beispiel_tabellen_lesen(&s, m, art, 0, z.Z, z.N))
                 beispiel = beispiel_normieren(&s, z.Z, z.N);
         }
 
@@ -75,9 +67,7 @@ static int normierter_bericht(ergebnisart art, const char* ueberschrift, int von
         else
             beispiel_klartext_drucken(&s, "Minimum", beispiel);
         beispielsuche_freigeben(&s);
-    }
-
-    dateinamen_freigeben(dateiname, 3);
+    });
     printf("\n");
     return 0;
 }

@@ -45,15 +45,11 @@ void beispielsuche_freigeben(beispielsuche* s)
 
 int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
                             int vollstaendige_klassen, uint32_t schrankeZ,
-                            uint32_t schrankeN, char* dateiname2, char* dateiname3)
+                            uint32_t schrankeN)
 {
     const int n = s->n;
-    dateiname_bilden(dateiname2, art, m, ZAEHLERTABELLE);
-    dateiname_bilden(dateiname3, art, m, NENNERTABELLE);
-    tabellenleser t;
-    if (!tabellen_oeffnen(&t, dateiname2, dateiname3, n, PRO_ZEILE, "!feof(file2)",
-                          "!feof(file3)", 0))
-        return 0;
+    tabellenpaar t;
+    if (!tabellen_holen(art, m, &t)) return 0;
     beispielsuche_anlegen(s);
 
     // kopieren: the end of the current row copies it into the example. It is
@@ -63,8 +59,7 @@ int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
     int* symmetrie = richtungsklassen(m, vollstaendige_klassen);
     for (int i = 0; i < n; i++) {
         for (int j = 0; j < n; j++) {
-            uint32_t wertZ, wertN;
-            tabellen_zelle(&t, &wertZ, &wertN);
+            const uint32_t wertZ = t.Z[(size_t)i * n + j], wertN = t.N[(size_t)i * n + j];
             s->xZ[j] = cl_I((unsigned long)wertZ);
             s->xN[j] = cl_I((unsigned long)wertN);
             if (j == i && wertZ == schrankeZ && wertN == schrankeN) {
@@ -84,7 +79,6 @@ int beispiel_tabellen_lesen(beispielsuche* s, int m, ergebnisart art,
         }
     }
     free(symmetrie);
-    tabellen_schliessen(&t);
     return 1;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "kern.h"
-#include "lesen.h"
+#include "bericht.h"
 
 // Statement 4: the stored vollstaendig egalitaer minimum of every even m
 // against 2/phi(m).
@@ -51,11 +51,9 @@ int phi(int m);
 // their number.
 int* primteilerliste(int m, int* anzahl);
 
-// Reads the bound of kind art for m from its summary (name built into
-// dateiname, a buffer of DATEINAME_GROESSE bytes) with the report's end-test
-// text. Returns 1 when the summary is present; *Z and *N are 0 otherwise.
-int schranke_lesen(char* dateiname, ergebnisart art, int m,
-                   const char* endtest, uint32_t* Z, uint32_t* N);
+// Reads the bound of kind art for m from its summary. Returns 1 when the
+// summary is there and the worker's; *Z and *N are 0 otherwise.
+int schranke_lesen(ergebnisart art, int m, uint32_t* Z, uint32_t* N);
 
 // A fraction computed here, as exact decimal text whatever its size: "Z/N".
 std::string bruchtext(const cl_I& Z, const cl_I& N);

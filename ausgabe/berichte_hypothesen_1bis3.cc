@@ -10,24 +10,20 @@
 // divisors, p the smallest.
 int ausgabe_hypothese_1(int von, int bis, int latex)
 {
-    char* dateiname[2];
-    dateinamen_anlegen(dateiname, 2);
     if (!latex) hypothese_kopf(1, "m\temin\tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
         uint32_t Zm, Nm;
-        const int da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Zm, &Nm);
+        const int da = schranke_lesen(E_MIN, m, &Zm, &Nm);
         int k;
         int* pt = primteilerliste(m, &k);
         const int p = pt[0];
         free(pt);
-        if (!(p > 4 && k > 1)) continue;
+        if (!(p > 4 && k > 1)) return;
         // A bound of p stored as x/0 is no fraction: no prediction from it.
         uint32_t Zp = 0, Np = 0;
         const int vorhersage =
-            Zm != 0 && schranke_lesen(dateiname[1], E_MIN, p, "!feof(file2)", &Zp, &Np)
+            Zm != 0 && schranke_lesen(E_MIN, p, &Zp, &Np)
             && Np != 0;
         if (latex) {
             printf("$%d$&", m);
@@ -46,8 +42,7 @@ int ausgabe_hypothese_1(int von, int bis, int latex)
                                   &vorhersageN);
             printf("\n");
         }
-    }
-    dateinamen_freigeben(dateiname, 2);
+    });
     return 0;
 }
 
@@ -55,33 +50,29 @@ int ausgabe_hypothese_1(int von, int bis, int latex)
 // repeated prime factor, r the product of the distinct prime divisors.
 int ausgabe_hypothese_2(int von, int bis, int latex)
 {
-    char* dateiname[4];
-    dateinamen_anlegen(dateiname, 4);
     if (!latex) hypothese_kopf(2, "m\temin\tvemin\temin Vorhersage\tvemin Vorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
         uint32_t Ze, Ne, Zv, Nv;
-        const int e_da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Ze, &Ne);
-        const int ve_da = schranke_lesen(dateiname[2], VE_MIN, m, "!feof(file3)", &Zv, &Nv);
+        const int e_da = schranke_lesen(E_MIN, m, &Ze, &Ne);
+        const int ve_da = schranke_lesen(VE_MIN, m, &Zv, &Nv);
         int k;
         int* pt = primteilerliste(m, &k);
         uint32_t r = 1;
         for (int i = 0; i < k; i++) r *= (uint32_t)pt[i];
         free(pt);
-        if (r == (uint32_t)m) continue;
+        if (r == (uint32_t)m) return;
         uint32_t Zre = 0, Nre = 0, Zrv = 0, Nrv = 0;
         const int e_vorhersage =
             Ze != 0 &&
-            schranke_lesen(dateiname[1], E_MIN, (int)r, "!feof(file2)", &Zre, &Nre) &&
+            schranke_lesen(E_MIN, (int)r, &Zre, &Nre) &&
             Nre != 0;
         const int ve_vorhersage =
             Zv != 0 &&
-            schranke_lesen(dateiname[3], VE_MIN, (int)r, "!feof(file4)", &Zrv, &Nrv) &&
+            schranke_lesen(VE_MIN, (int)r, &Zrv, &Nrv) &&
             Nrv != 0;
         if (latex) {
-            if (!e_vorhersage && !ve_vorhersage) continue;
+            if (!e_vorhersage && !ve_vorhersage) return;
             printf("$%d$&", m);
             if (e_da) hypothesenwert_latex(Ze, Ne);
             printf("&");
@@ -101,7 +92,7 @@ int ausgabe_hypothese_2(int von, int bis, int latex)
                 printf("$");
             }
             printf("\\\\ \\hline\n");
-            continue;
+            return;
         }
         for (int familie = 0; familie < 2; familie++) {
             if (familie == 0 ? !e_vorhersage : !ve_vorhersage) continue;
@@ -120,26 +111,20 @@ int ausgabe_hypothese_2(int von, int bis, int latex)
             }
             printf("\n");
         }
-    }
-    dateinamen_freigeben(dateiname, 4);
+    });
     return 0;
 }
 
 // emin(m) = vemin(m) = 2/phi(m) for even m with exactly two prime divisors.
 int ausgabe_hypothese_3(int von, int bis, int latex)
 {
-    // dateiname[0] for the e.min, dateiname[2] for the ve.min summary.
-    char* dateiname[3];
-    dateinamen_anlegen(dateiname, 3);
     if (!latex) hypothese_kopf(3, "m\temin = \tvemin = \t2/phi(m)\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
-        if (!(dim_primteiler(m) == 2 && m % 2 == 0)) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
+        if (!(dim_primteiler(m) == 2 && m % 2 == 0)) return;
         uint32_t Ze, Ne, Zv, Nv;
-        const int e_da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Ze, &Ne);
-        const int ve_da = schranke_lesen(dateiname[2], VE_MIN, m, "!feof(file3)", &Zv, &Nv);
+        const int e_da = schranke_lesen(E_MIN, m, &Ze, &Ne);
+        const int ve_da = schranke_lesen(VE_MIN, m, &Zv, &Nv);
         const int p = phi(m);
         vorhersageZ = 2;
         vorhersageN = p;
@@ -163,7 +148,6 @@ int ausgabe_hypothese_3(int von, int bis, int latex)
         // One mark at most; LaTeX shows the e value when both differ.
         vorhersage_abschliessen(latex, vorhersageZ, vorhersageN, e_fehler || ve_fehler,
                                 e_fehler ? Ze : Zv, e_fehler ? Ne : Nv);
-    }
-    dateinamen_freigeben(dateiname, 3);
+    });
     return 0;
 }

@@ -22,18 +22,14 @@ bool ungerade_prim(int t)
 // emin(m) = 3/(phi(m) + 2) for m = 3p, p a prime > 3.
 int ausgabe_hypothese_4(int von, int bis, int latex)
 {
-    char* dateiname[1];
-    dateinamen_anlegen(dateiname, 1);
     if (!latex) hypothese_kopf(4, "m\temin = \t3/(phi(m)+2)\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
         if (!(dim_primteiler(m) == 2 && m % 3 == 0 && m % 2 != 0 &&
               dim_primteiler(m / 3) == 1 && ungerade_prim(m / 3)))
-            continue;
+            return;
         uint32_t Z, N;
-        const int da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Z, &N);
+        const int da = schranke_lesen(E_MIN, m, &Z, &N);
         const int p = phi(m);
         vorhersageZ = 3;
         vorhersageN = cl_I(p) + 2;
@@ -49,36 +45,31 @@ int ausgabe_hypothese_4(int von, int bis, int latex)
         kuerze(&vorhersageZ, &vorhersageN);
         const bool fehler = Z != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Z, N);
         vorhersage_abschliessen(latex, vorhersageZ, vorhersageN, fehler, Z, N);
-    }
-    dateinamen_freigeben(dateiname, 1);
+    });
     return 0;
 }
 
 // emin(m) = emin(p)/q for odd m = p * q, p < q primes, with emin(3) = 3/2.
 int ausgabe_hypothese_5(int von, int bis, int latex)
 {
-    char* dateiname[2];
-    dateinamen_anlegen(dateiname, 2);
     if (!latex) hypothese_kopf(5, "m\temin\tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
-        if (!(dim_primteiler(m) == 2 && m % 2 != 0)) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
+        if (!(dim_primteiler(m) == 2 && m % 2 != 0)) return;
         int k;
         int* pt = primteilerliste(m, &k);
         const int p = pt[0], q = pt[1];
         free(pt);
-        if ((int64_t)p * q != m) continue;
+        if ((int64_t)p * q != m) return;
         uint32_t Z, N;
-        schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Z, &N);
-        if (Z == 0) continue;
+        schranke_lesen(E_MIN, m, &Z, &N);
+        if (Z == 0) return;
         // The bound of p; a stored x/0 is no fraction and gives no prediction.
         uint32_t Zp = 3, Np = 2;
         int vorhersage = 1;
         if (p > 4)
             vorhersage =
-                schranke_lesen(dateiname[1], E_MIN, p, "!feof(file2)", &Zp, &Np) &&
+                schranke_lesen(E_MIN, p, &Zp, &Np) &&
                 Np != 0;
         if (latex) {
             printf("$%d$&", m);
@@ -100,8 +91,7 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
                                   &vorhersageN);
             printf("\n");
         }
-    }
-    dateinamen_freigeben(dateiname, 2);
+    });
     return 0;
 }
 
@@ -110,16 +100,12 @@ int ausgabe_hypothese_5(int von, int bis, int latex)
 // two prime divisors p1 < ... < pk, r their product.
 int ausgabe_hypothese_6(int von, int bis)
 {
-    char* dateiname[1];
-    dateinamen_anlegen(dateiname, 1);
     hypothese_kopf(6, "m\temin = \tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
-        if (!(dim_primteiler(m) > 1)) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
+        if (!(dim_primteiler(m) > 1)) return;
         uint32_t Z, N;
-        const int da = schranke_lesen(dateiname[0], E_MIN, m, "!feof(file1)", &Z, &N);
+        const int da = schranke_lesen(E_MIN, m, &Z, &N);
         printf("%d\t", m);
         hypothesenwert_drucken(da, Z, N);
         int k;
@@ -152,8 +138,7 @@ int ausgabe_hypothese_6(int von, int bis)
         vorhersage_abschliessen(0, vorhersageZ, vorhersageN,
                                 Z != 0 && !stimmt_ueberein(vorhersageZ, vorhersageN, Z, N),
                                 Z, N);
-    }
-    dateinamen_freigeben(dateiname, 1);
+    });
     return 0;
 }
 
@@ -161,19 +146,15 @@ int ausgabe_hypothese_6(int von, int bis)
 // m = 7 + 6k.
 int ausgabe_hypothese_7(int von, int bis)
 {
-    char* dateiname[2];
-    dateinamen_anlegen(dateiname, 2);
     hypothese_kopf(7, "m\t\temax = \tvemax = \tVorhersage\n");
     cl_I vorhersageZ = 0, vorhersageN = 0;
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    bereich_durchlaufen({}, "", von, bis, [&](int m) {
         const bool fuenf = m > 4 && m % 6 == 5;
         const bool sieben = m > 6 && m % 6 == 1;
-        if (!fuenf && !sieben) continue;
+        if (!fuenf && !sieben) return;
         uint32_t Ze, Ne, Zv, Nv;
-        const int e_da = schranke_lesen(dateiname[0], E_MAX, m, "!feof(file1)", &Ze, &Ne);
-        const int ve_da = schranke_lesen(dateiname[1], VE_MAX, m, "!feof(file2)", &Zv, &Nv);
+        const int e_da = schranke_lesen(E_MAX, m, &Ze, &Ne);
+        const int ve_da = schranke_lesen(VE_MAX, m, &Zv, &Nv);
         const int k = fuenf ? (m - 5) / 6 : (m - 7) / 6;
         printf(fuenf ? "%d = 5 + 6 * %d" : "%d = 7 + 6 * %d", m, k);
         printf("\t");
@@ -188,7 +169,6 @@ int ausgabe_hypothese_7(int von, int bis)
         else if (ve_da && !stimmt_ueberein(vorhersageZ, vorhersageN, Zv, Nv))
             printf(" \t<---- Fehler");
         printf("\n");
-    }
-    dateinamen_freigeben(dateiname, 2);
+    });
     return 0;
 }

@@ -8,19 +8,13 @@
 
 int ausgabe_aussage_4(int von, int bis)
 {
-    printf("+-------------------------------------------------+\n");
-    printf("| Schranken fuer vollstaendig egalitaere Gewichte |\n");
-    printf("+-------------------------------------------------+\n");
-    printf("|     Vergleich mit Aussage 4 von Tesmar Kluv     |\n");
-    printf("+-------------------------------------------------+\n");
-    printf("m\tMinimum\t\t2/phi(m)\n");
-    char* dateiname[1];
-    dateinamen_anlegen(dateiname, 1);
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0 || m % 2 != 0) continue;
+    return bereich_durchlaufen(
+        {" Schranken fuer vollstaendig egalitaere Gewichte ", NULL,
+         "     Vergleich mit Aussage 4 von Tesmar Kluv     "},
+        "m\tMinimum\t\t2/phi(m)\n", von, bis, [](int m) {
+        if (m % 2 != 0) return;
         uint32_t Z, N;
-        const int da = schranke_lesen(dateiname[0], VE_MIN, m, "!feof(file1)", &Z, &N);
+        const int da = schranke_lesen(VE_MIN, m, &Z, &N);
         printf(da ? "%d\t" : "(%d)\t", m);
         if (da)
             wert_drucken(Z, N, "\t\t");
@@ -35,9 +29,7 @@ int ausgabe_aussage_4(int von, int bis)
         else if (!stimmt_ueberein(vZ, vN, Z, N))
             printf(" != %" PRIu32 "/%" PRIu32, Z, N);
         printf("\n");
-    }
-    dateinamen_freigeben(dateiname, 1);
-    return 0;
+    });
 }
 
 namespace {
@@ -47,17 +39,11 @@ namespace {
 int schranken_auswahl(int von, int bis, int latex, int zahl,
                       bool (*auswahl)(int m, int zahl))
 {
-    char* dateiname[4];
-    dateinamen_anlegen(dateiname, 4);
-    if (!latex) printf("m\temin\temax\tvemin\tvemax\n");
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
-        if (!auswahl(m, zahl)) continue;
-        schrankenzeile_drucken(m, dateiname, latex ? SCHRANKEN_LATEX : SCHRANKEN_KLAR);
-    }
-    dateinamen_freigeben(dateiname, 4);
-    return 0;
+    return bereich_durchlaufen({}, latex ? "" : "m\temin\temax\tvemin\tvemax\n", von, bis,
+                               [&](int m) {
+        if (!auswahl(m, zahl)) return;
+        schrankenzeile_drucken(m, latex ? SCHRANKEN_LATEX : SCHRANKEN_KLAR);
+    });
 }
 
 bool hat_teiler(int m, int teiler)

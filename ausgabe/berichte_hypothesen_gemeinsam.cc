@@ -8,9 +8,8 @@
 
 void hypothese_kopf(int nummer, const char* spalten)
 {
-    printf("+---------------+\n");
-    printf("| Hypothese 5.%d |\n", nummer);
-    printf("+---------------+\n");
+    const std::string titel = " Hypothese 5." + std::to_string(nummer) + " ";
+    kasten_drucken({titel.c_str()});
     printf("%s", spalten);
 }
 
@@ -32,13 +31,10 @@ int* primteilerliste(int m, int* anzahl)
     return pt;
 }
 
-int schranke_lesen(char* dateiname, ergebnisart art, int m,
-                   const char* endtest, uint32_t* Z, uint32_t* N)
+int schranke_lesen(ergebnisart art, int m, uint32_t* Z, uint32_t* N)
 {
     zusammenfassung z;
-    dateiname_bilden(dateiname, art, m, ZUSAMMENFASSUNG);
-    const int da =
-        zusammenfassung_lesen(dateiname, ergebnisart_minimum(art), endtest, 0, &z);
+    const int da = zusammenfassung_holen(art, m, &z);
     *Z = da ? z.Z : 0;
     *N = da ? z.N : 0;
     return da;

@@ -29,42 +29,29 @@ systemgroessen groessen(int m)
 
 int ausgabe_talvonn(int von, int bis)
 {
-    printf("m\td1\td2\td3\td4\n");
-    for (int64_t mm = von; mm <= bis; mm++) {
-        int m = (int)mm;
-        if (m % 6 == 0) continue;
+    return bereich_durchlaufen({}, "m\td1\td2\td3\td4\n", von, bis, [](int m) {
         systemgroessen g = groessen(m);
         printf("%d\t%" PRId64 "\t%" PRId64 "\t%" PRId64 "\t%" PRId64 "\n", m,
                g.d1, g.d2, g.d3, g.d4);
-    }
-    return 0;
+    });
 }
 
 int ausgabe_talvonn_latex(int von, int bis)
 {
-    for (int64_t mm = von; mm <= bis; mm++) {
-        int m = (int)mm;
+    return bereich_durchlaufen({}, "", von, bis, [](int m) {
         if (m % 6 == 0) {
             printf("%d\t&\t&\t&\t&\t\\\\\n", m);
-            continue;
+            return;
         }
         systemgroessen g = groessen(m);
         printf("%d\t&%" PRId64 "\t&%" PRId64 "\t&%" PRId64 "\t&%" PRId64
                "\t\\\\\n",
                m, g.d1, g.d2, g.d3, g.d4);
-    }
-    return 0;
+    }, SECHSER_MIT);
 }
 
 int ausgabe_phi(int von, int bis)
 {
-    printf("+------------------------+\n");
-    printf("| Eulersche phi-Funktion |\n");
-    printf("+------------------------+\n");
-    printf("m\tphi(m)\n");
-    for (int64_t mm = von; mm <= bis; mm++) {
-        int m = (int)mm;
-        printf("%d\t%d\n", m, phi(m));
-    }
-    return 0;
+    return bereich_durchlaufen({" Eulersche phi-Funktion "}, "m\tphi(m)\n", von, bis,
+                               [](int m) { printf("%d\t%d\n", m, phi(m)); }, SECHSER_MIT);
 }

@@ -5,7 +5,7 @@
 #ifndef BERICHTE_RICHTUNGEN_H
 #define BERICHTE_RICHTUNGEN_H
 
-#include "lesen.h"
+#include "bericht.h"
 
 // For every m of the range: whether the diagonal cell [k][k] of the minimum
 // and of the maximum vertex table equals the cell of the representative of k

@@ -33,7 +33,7 @@ static int zeile_aktiv(const koeffizient* zeile, int n, const cl_I* xZ, const cl
 static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
 {
     const int minimum = ergebnisart_minimum(art);
-    const int vollstaendig = art == VE_MIN || art == VE_MAX;
+    const int vollstaendig = ergebnisart_vollstaendig(art);
     const char* wort = minimum ? "Minimum" : "Maximum";
 
     char* wie_2 = symbol_anlegen(grafik ? "*" : " -2", "wie_2 != NULL");
@@ -41,7 +41,7 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     char* wie0 = symbol_anlegen(grafik ? "." : "  0", "wie0 != NULL");
     char* wie1 = symbol_anlegen(grafik ? "+" : "  1", "wie1 != NULL");
 
-    // U itself is built only once the files of m have opened. Its row count
+    // U itself is built only once the files of m were read. Its row count
     // g2 + g3 is (n - 1)^2 for even m and n(n - 1) for odd m, formed in 64
     // bits, so that the count is printed at once and right for every m; the
     // cell count of U exceeds 2^31 from m = 2582 on.
@@ -49,26 +49,19 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
     const int64_t Z = m % 2 == 0 ? (int64_t)(n - 1) * (n - 1) : (int64_t)n * (n - 1);
     printf("%lld Ungleichungen aufgestellt\n", (long long)Z);
 
-    char* dateiname[3];
-    dateinamen_anlegen(dateiname, 3);
-
     printf("aktive Ungleichungen f\374r repr\344sentative Richtungen\n");
     printf(vollstaendig ? "von vollst\344ndig egalitaeren Gewichten, %s\n"
                         : "von egalitaeren Gewichten, %s\n",
            wort);
     printf("m = %d\n", m);
 
-    dateiname_bilden(dateiname[0], art, m, ZUSAMMENFASSUNG);
-    dateiname_bilden(dateiname[1], art, m, ZAEHLERTABELLE);
-    dateiname_bilden(dateiname[2], art, m, NENNERTABELLE);
     zusammenfassung schranke;
-    tabellenleser t;
-    if (zusammenfassung_lesen(dateiname[0], minimum, "!feof(file1)", 0, &schranke)) {
+    tabellenpaar t;
+    if (zusammenfassung_holen(art, m, &schranke)) {
         printf("%s %u/%u\n\n", wort, schranke.Z, schranke.N);
-        if (tabellen_oeffnen(&t, dateiname[1], dateiname[2], n, PRO_ZEILE, "!feof(file2)",
-                             "!feof(file3)", 0)) {
+        if (tabellen_holen(art, m, &t)) {
             // Like U, the vertex of a direction is taken only for an m
-            // whose tables opened.
+            // whose tables were read.
             cl_I* xZ = clvektor_anlegen(n);
             ZUSICHERUNG(xZ != NULL);
             cl_I* xN = clvektor_anlegen(n);
@@ -81,10 +74,8 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
 
             for (int i = 0; i < n; i++) {
                 for (int j = 0; j < n; j++) {
-                    uint32_t wertZ, wertN;
-                    tabellen_zelle(&t, &wertZ, &wertN);
-                    xZ[j] = (unsigned long)wertZ;
-                    xN[j] = (unsigned long)wertN;
+                    xZ[j] = (unsigned long)t.Z[(size_t)i * n + j];
+                    xN[j] = (unsigned long)t.N[(size_t)i * n + j];
                 }
                 const int erreicht = xZ[i] == schrankeZ && xN[i] == schrankeN;
                 printf(erreicht ? "%s konnte in Richtung %d erreicht werden.\n"
@@ -125,12 +116,10 @@ static int aktive_ungleichungen(int m, int grafik, ergebnisart art)
             free(symmetrie);
             clvektor_freigeben(xZ);
             clvektor_freigeben(xN);
-            tabellen_schliessen(&t);
         }
     }
     printf("\n");
 
-    dateinamen_freigeben(dateiname, 3);
     free(wie_2);
     free(wie_1);
     free(wie0);

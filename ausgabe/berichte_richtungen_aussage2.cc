@@ -8,58 +8,18 @@
 
 #include "berichte_richtungen.h"
 
-// The two tables of one kind held whole as cl_I; they are taken only when
-// both files opened, so an m without files costs no memory. A pair that was
-// not read counts as all zero.
+// The two tables of one kind, held whole; a pair that was not read counts
+// as all zero.
 struct eckentabellen {
-    cl_I** Z;
-    cl_I** N;
+    tabellenpaar t;
     int gelesen;
 };
 
-// One matrix of the pair, under the assertion that names it.
-static cl_I** eckenmatrix_anlegen(int n, const char* name, const char* name0)
+// Whether cell (i, j) of the pair equals cell (k, l).
+static int zellen_gleich(const eckentabellen* e, int i, int j, int k, int l)
 {
-    const dimension d = {n, n};
-    cl_I** M = clmatrix_anlegen(d);
-    if (M == NULL) zusicherung_fehlgeschlagen(__FILE__, __LINE__, name);
-    if (M[0] == NULL) zusicherung_fehlgeschlagen(__FILE__, __LINE__, name0);
-    return M;
-}
-
-// Opens the numerator and, if it opened, the denominator table of kind art
-// for m; when both opened, takes the pair (min_eckenZ/min_eckenN or
-// max_eckenZ/max_eckenN) and reads it whole.
-static void eckentabellen_lesen(eckentabellen* e, ergebnisart art, int m, int n,
-                                char* nameZ, char* nameN)
-{
-    e->Z = NULL;
-    e->N = NULL;
-    e->gelesen = 0;
-    dateiname_bilden(nameZ, art, m, ZAEHLERTABELLE);
-    dateiname_bilden(nameN, art, m, NENNERTABELLE);
-    tabellenleser t;
-    if (!tabellen_oeffnen(&t, nameZ, nameN, n, VOR_JEDEM_WERT,
-                          "!feof(file1)", "!feof(file2)", 0))
-        return;
-    if (ergebnisart_minimum(art)) {
-        e->Z = eckenmatrix_anlegen(n, "min_eckenZ != NULL", "min_eckenZ[0] != NULL");
-        e->N = eckenmatrix_anlegen(n, "min_eckenN != NULL", "min_eckenN[0] != NULL");
-    } else {
-        e->Z = eckenmatrix_anlegen(n, "max_eckenZ != NULL", "max_eckenZ[0] != NULL");
-        e->N = eckenmatrix_anlegen(n, "max_eckenN != NULL", "max_eckenN[0] != NULL");
-    }
-    tabellen_ganz_lesen(&t, e->Z, e->N);
-    tabellen_schliessen(&t);
-    e->gelesen = 1;
-}
-
-static void eckentabellen_freigeben(eckentabellen* e)
-{
-    if (e->Z != NULL) clmatrix_freigeben(e->Z);
-    if (e->N != NULL) clmatrix_freigeben(e->N);
-    e->Z = NULL;
-    e->N = NULL;
+    const size_t a = (size_t)i * e->t.n + j, b = (size_t)k * e->t.n + l;
+    return e->t.Z[a] == e->t.Z[b] && e->t.N[a] == e->t.N[b];
 }
 
 // A pair holds no data when it was not read, or when every row 1 .. n-1
@@ -70,7 +30,7 @@ static int keine_daten(const eckentabellen* e, int n)
     if (!e->gelesen) return 1;
     for (int i = 1; i < n; i++)
         for (int j = 1; j < n; j++)
-            if (e->Z[i][j] != e->Z[0][j] || e->N[i][j] != e->N[0][j]) return 0;
+            if (!zellen_gleich(e, i, j, 0, j)) return 0;
     return 1;
 }
 
@@ -78,7 +38,7 @@ static int keine_daten(const eckentabellen* e, int n)
 static int diagonale_gleich(const eckentabellen* e, int k, int s)
 {
     if (!e->gelesen) return 1;
-    return e->Z[k][k] == e->Z[s][s] && e->N[k][k] == e->N[s][s];
+    return zellen_gleich(e, k, k, s, s);
 }
 
 static int verdikt(const eckentabellen* e, const int* symmetrie, int n)
@@ -98,39 +58,16 @@ static void verletzungen_drucken(const eckentabellen* e, const int* symmetrie, i
 
 static int aussage_2(int von, int bis, int vollstaendig)
 {
-    if (vollstaendig) {
-        printf("+----------------------------------------------------+\n");
-        printf("|    Schranken f\374r vollst\344ndig egalit\344re Gewichte    |\n");
-        printf("+----------------------------------------------------+\n");
-        printf("|       Vergleich mit Aussage 2 von Tesmar Kluv      |\n");
-        printf("+----------------------------------------------------+\n");
-    } else {
-        printf("+-----------------------------------------+\n");
-        printf("|    Schranken fuer egalit\344re Gewichte    |\n");
-        printf("+-----------------------------------------+\n");
-        printf("| Vergleich mit Aussage 2 von Tesmar Kluv |\n");
-        printf("+-----------------------------------------+\n");
-    }
-    printf("m\tMinimum\tMaximum\n");
-
-    char* dateiname[2];
-    dateinamen_anlegen(dateiname, 2);
     const ergebnisart art_min = vollstaendig ? VE_MIN : E_MIN;
     const ergebnisart art_max = vollstaendig ? VE_MAX : E_MAX;
-
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
+    auto zeile = [&](int m) {
         const int n = m / 2;
-
         eckentabellen minimum, maximum;
-        eckentabellen_lesen(&minimum, art_min, m, n, dateiname[0], dateiname[1]);
-        eckentabellen_lesen(&maximum, art_max, m, n, dateiname[0], dateiname[1]);
-
+        minimum.gelesen = tabellen_holen(art_min, m, &minimum.t);
+        maximum.gelesen = tabellen_holen(art_max, m, &maximum.t);
         if (!maximum.gelesen) {
             printf("(%d)\tkeine Daten\n", m);
-            eckentabellen_freigeben(&minimum);
-            continue;
+            return;
         }
 
         // The classes are needed only for a verdict.
@@ -151,14 +88,16 @@ static int aussage_2(int von, int bis, int vollstaendig)
             printf("\tMaximum verletzt f\374r m=%d:", m);
             verletzungen_drucken(&maximum, symmetrie, n);
         }
-
-        eckentabellen_freigeben(&minimum);
-        eckentabellen_freigeben(&maximum);
         free(symmetrie);
-    }
-
-    dateinamen_freigeben(dateiname, 2);
-    return 0;
+    };
+    const char* kopf = "m\tMinimum\tMaximum\n";
+    if (vollstaendig)
+        return bereich_durchlaufen({"    Schranken f\374r vollst\344ndig egalit\344re Gewichte    ",
+                                    NULL, "       Vergleich mit Aussage 2 von Tesmar Kluv      "},
+                                   kopf, von, bis, zeile);
+    return bereich_durchlaufen({"    Schranken fuer egalit\344re Gewichte    ", NULL,
+                                " Vergleich mit Aussage 2 von Tesmar Kluv "},
+                               kopf, von, bis, zeile);
 }
 
 int ausgabe_aussage_2_e(int von, int bis)

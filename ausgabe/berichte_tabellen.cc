@@ -1,38 +1,31 @@
 #include "berichte_tabellen.h"
 
-#include <cstdlib>
-
-#include "lesen.h"
+#include "bericht.h"
 
 // One section of the listing: the summary and the two tables of kind art,
-// all three files required. Returns the m stored in the summary, which from
-// here on stands for the m of the command line.
+// all three files required. Returns 1 when it was printed; 0 after the
+// message on a file that is missing (the assertion text of a failed open) or
+// not the worker's. Nothing of the section is printed before all three files
+// were read.
 static int abschnitt(ergebnisart art, int m)
 {
-    char* dateiname = (char*)malloc(3 * DATEINAME_GROESSE);
-    ZUSICHERUNG(dateiname != NULL);
-    char* nameZ = dateiname;
-    char* nameN = dateiname + DATEINAME_GROESSE;
-    char* name = dateiname + 2 * DATEINAME_GROESSE;
-    dateiname_bilden(nameZ, art, m, ZAEHLERTABELLE);
-    dateiname_bilden(nameN, art, m, NENNERTABELLE);
-    dateiname_bilden(name, art, m, ZUSAMMENFASSUNG);
-
-    // Both tables are opened before the summary, and the summary is read
-    // before the tables: its m sets their size. Nothing of the section is
-    // printed before all three files have shown their form.
-    tabellenleser t;
-    tabellen_oeffnen(&t, nameZ, nameN, 0, NACH_JEDEM_WERT, "!feof(ausgabefileZ)",
-                     "!feof(ausgabefileN)", 1);
-    const int minimum = ergebnisart_minimum(art);
+    tabellenpaar t;
     zusammenfassung z;
-    zusammenfassung_lesen(name, minimum, "!feof(ausgabefile)", PFLICHT | ENDTEST_NACH_SCHRANKE,
-                          &z);
-    m = z.m;
-    const int n = m / 2;
-    t.n = n;
-    tabellen_form_pruefen(&t, 1);
+    lesefehler f;
+    lesestand stand = tabellen_lesen("", art, m, 0, &t, &f);
+    if (stand == GELESEN) stand = zusammenfassung_lesen("", art, m, &z, &f);
+    if (stand == FEHLT) {
+        if (f.datei == ergebnisdateiname("", art, m, ZAEHLERTABELLE))
+            zusicherung_melden(__FILE__, __LINE__, "ausgabefileZ != NULL");
+        else if (f.datei == ergebnisdateiname("", art, m, NENNERTABELLE))
+            zusicherung_melden(__FILE__, __LINE__, "ausgabefileN != NULL");
+        else
+            zusicherung_melden(__FILE__, __LINE__, "ausgabefile != NULL");
+    }
+    if (stand == FEHLERHAFT) lesefehler_melden(f);
+    if (stand != GELESEN) return 0;
 
+    const int minimum = ergebnisart_minimum(art);
     const char* wort = minimum ? "minimum" : "maximum";
     if (z.N == 1)
         printf("m = %d\n%s = %u\nCPU-Zeit = %0.3f\n", m, wort, z.Z, z.zeit);
@@ -41,18 +34,13 @@ static int abschnitt(ergebnisart art, int m)
     printf("In der i-ten Zeile steht die Ecke, die gefunden wurde, als in die "
            "Richtung i %s wurde:\n",
            minimum ? "minimiert" : "maximiert");
-
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++) {
-            uint32_t wertZ, wertN;
-            tabellen_zelle(&t, &wertZ, &wertN);
-            wert_drucken(wertZ, wertN, j < n - 1 ? "\t" : "\n");
-        }
-    tabellen_schliessen(&t);
-    free(dateiname);
-    return m;
+    const int n = t.n;
+    for (int k = 0; k < n * n; k++)
+        wert_drucken(t.Z[k], t.N[k], k % n < n - 1 ? "\t" : "\n");
+    return 1;
 }
 
+// Status 1 when a section could not be printed.
 static int auflistung(int m, int vollstaendig)
 {
     printf("+----------------------------------------------------\n");
@@ -61,9 +49,8 @@ static int auflistung(int m, int vollstaendig)
     else
         printf("| Schranken fuer egalitaere Gewichte: m = %d\n", m);
     printf("+--------------------------------------------------------------\n");
-    m = abschnitt(vollstaendig ? VE_MIN : E_MIN, m);
-    abschnitt(vollstaendig ? VE_MAX : E_MAX, m);
-    return 0;
+    if (!abschnitt(vollstaendig ? VE_MIN : E_MIN, m)) return 1;
+    return abschnitt(vollstaendig ? VE_MAX : E_MAX, m) ? 0 : 1;
 }
 
 int ausgabe_egalitaer(int m)
@@ -78,29 +65,12 @@ int ausgabe_vollstaendig_egalitaer(int m)
 
 static int schrankentabelle(int von, int bis, int vollstaendig)
 {
-    if (vollstaendig) {
-        printf("+-------------------------------------------------+\n");
-        printf("| Schranken fuer vollstaendig egalitaere Gewichte |\n");
-        printf("+-------------------------------------------------+\n");
-    } else {
-        printf("+------------------------------------+\n");
-        printf("| Schranken fuer egalitaere Gewichte |\n");
-        printf("+------------------------------------+\n");
-    }
-    printf("m\tMinimum\t\tMaximum\n");
-    char* dateiname[2];
-    dateinamen_anlegen(dateiname, 2);
     const ergebnisart artmin = vollstaendig ? VE_MIN : E_MIN;
     const ergebnisart artmax = vollstaendig ? VE_MAX : E_MAX;
-
-    for (int64_t lauf = von; lauf <= bis; lauf++) {
-        const int m = (int)lauf;
-        if (m % 6 == 0) continue;
-        dateiname_bilden(dateiname[0], artmin, m, ZUSAMMENFASSUNG);
-        dateiname_bilden(dateiname[1], artmax, m, ZUSAMMENFASSUNG);
+    auto zeile = [&](int m) {
         zusammenfassung zmin, zmax;
-        const int hatmin = zusammenfassung_lesen(dateiname[0], 1, "!feof(file1)", 0, &zmin);
-        const int hatmax = zusammenfassung_lesen(dateiname[1], 0, "!feof(file2)", 0, &zmax);
+        const int hatmin = zusammenfassung_holen(artmin, m, &zmin);
+        const int hatmax = zusammenfassung_holen(artmax, m, &zmax);
         printf(hatmin && hatmax ? "%d\t" : "(%d)\t", m);
         if (hatmin)
             wert_drucken(zmin.Z, zmin.N, "\t\t");
@@ -110,9 +80,12 @@ static int schrankentabelle(int von, int bis, int vollstaendig)
             wert_drucken(zmax.Z, zmax.N, "\n");
         else
             printf("?\n");
-    }
-    dateinamen_freigeben(dateiname, 2);
-    return 0;
+    };
+    const char* kopf = "m\tMinimum\t\tMaximum\n";
+    if (vollstaendig)
+        return bereich_durchlaufen({" Schranken fuer vollstaendig egalitaere Gewichte "}, kopf,
+                                   von, bis, zeile);
+    return bereich_durchlaufen({" Schranken fuer egalitaere Gewichte "}, kopf, von, bis, zeile);
 }
 
 int ausgabe_egalitaer(int von, int bis)

@@ -46,6 +46,9 @@ const int GROESSTES_M = 32767;
 // line, condition) to standard error after flushing standard output, then abort.
 [[noreturn]] void zusicherung_fehlgeschlagen(const char* datei, unsigned zeile,
                                              const char* bedingung);
+// The same message, without the abort: for a program that ends on its own
+// with status 1 after it (standard output flushed first).
+void zusicherung_melden(const char* datei, unsigned zeile, const char* bedingung);
 #define ZUSICHERUNG(bedingung)                                                \
     ((bedingung) ? (void)0                                                    \
                  : zusicherung_fehlgeschlagen(__FILE__, __LINE__, #bedingung))

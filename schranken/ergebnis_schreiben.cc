@@ -1,6 +1,5 @@
 #include "schranken.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,31 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Temporary files are named after their result file with ".tmp.<pid>"; the
+// Temporary files are named after their result file (zwischendateiname); the
 // writer holds an exclusive flock on each until it is renamed, so a temporary
 // file that can be locked by anyone else belongs to a writer that is gone.
-
-static const char* const ZWISCHENZUSATZ = ".tmp.";
-
-// Whether name is the temporary file of a result file: "e.min", "e.max",
-// "ve.min" or "ve.max", ".<m>", ".Z" or ".N" or nothing, ".txt", ".tmp.<pid>".
-static int ist_zwischendatei(const char* name)
-{
-    static const char* const arten[] = {"e.min.", "e.max.", "ve.min.", "ve.max."};
-    const char* p = NULL;
-    for (const char* art : arten)
-        if (strncmp(name, art, strlen(art)) == 0) p = name + strlen(art);
-    if (p == NULL || !isdigit((unsigned char)*p)) return 0;
-    while (isdigit((unsigned char)*p)) p++;
-    if (strncmp(p, ".Z", 2) == 0 || strncmp(p, ".N", 2) == 0) p += 2;
-    if (strncmp(p, ".txt", 4) != 0) return 0;
-    p += 4;
-    if (strncmp(p, ZWISCHENZUSATZ, strlen(ZWISCHENZUSATZ)) != 0) return 0;
-    p += strlen(ZWISCHENZUSATZ);
-    if (!isdigit((unsigned char)*p)) return 0;
-    while (isdigit((unsigned char)*p)) p++;
-    return *p == '\0';
-}
 
 // Removes the temporary files of writers that no longer run. A file is
 // removed only while it is locked here and still is the file of that name.
@@ -67,27 +44,12 @@ static FILE* zwischendatei_oeffnen(const std::string& name)
     return datei;
 }
 
-// One line of the vertex table: the cells separated by single tabs.
-static int tabellenzeile_schreiben(FILE* datei, const cl_I* zeile, int n)
-{
-    for (int k = 0; k < n; k++) {
-        const std::string text = dezimaltext(zeile[k]);
-        if (k > 0 && fputc('\t', datei) == EOF) return 1;
-        if (fputs(text.c_str(), datei) == EOF) return 1;
-    }
-    return fputc('\n', datei) == EOF;
-}
-
 static void meldung(const std::string& name, const char* was, int fehler)
 {
     fflush(stdout);
     fprintf(stderr, "Ergebnisdatei %s %s: %s\n", name.c_str(), was, strerror(fehler));
 }
 
-// Every value stored is non-negative, so the unsigned and the signed number
-// forms of the result files print the same decimal text; a value beyond 32
-// bits is written exactly instead of being wrapped.
-//
 // The three files are written and flushed under temporary names; then the old
 // summary and the old denominator table are removed, the two tables take
 // their names and the summary comes last, with the directory flushed in
@@ -95,19 +57,20 @@ static void meldung(const std::string& name, const char* was, int fehler)
 // whole, the new triple whole, or a triple without its summary whose tables
 // are both old, both new or not both there: no report reads it as a result, and the
 // reports that read only the tables never see an old table beside a new one.
-int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
+int ergebnis_schreiben(const char* verzeichnis, ergebnisart art, int m,
                        const cl_I& schrankeZ, const cl_I& schrankeN,
                        cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit)
 {
     const clock_t cpu = prozessorzeit() - startzeit;
-    const char* schranke = strstr(ergebnisart, "max") != NULL ? "maximum" : "minimum";
 
     tote_zwischendateien_entfernen(verzeichnis);
 
-    const std::string stamm = std::string(verzeichnis) + ergebnisart + "." + std::to_string(m);
     // Numerator table, denominator table, summary: the order of the renames.
-    const std::string namen[3] = {stamm + ".Z.txt", stamm + ".N.txt", stamm + ".txt"};
-    const std::string zusatz = ZWISCHENZUSATZ + std::to_string((long)getpid());
+    const std::string namen[3] = {ergebnisdateiname(verzeichnis, art, m, ZAEHLERTABELLE),
+                                  ergebnisdateiname(verzeichnis, art, m, NENNERTABELLE),
+                                  ergebnisdateiname(verzeichnis, art, m, ZUSAMMENFASSUNG)};
+    std::string zwischen[3];
+    for (int k = 0; k < 3; k++) zwischen[k] = zwischendateiname(namen[k], (long)getpid());
     FILE* dateien[3] = {NULL, NULL, NULL};
 
     // On failure: the message, and every temporary file that is still there
@@ -116,14 +79,14 @@ int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
         meldung(namen[k], was, fehler);
         for (int j = 0; j < 3; j++) {
             if (dateien[j] == NULL) continue;
-            unlink((namen[j] + zusatz).c_str());
+            unlink(zwischen[j].c_str());
             fclose(dateien[j]);
         }
         return 0;
     };
 
     for (int k = 0; k < 3; k++) {
-        dateien[k] = zwischendatei_oeffnen(namen[k] + zusatz);
+        dateien[k] = zwischendatei_oeffnen(zwischen[k]);
         if (dateien[k] == NULL) return abbrechen(k, "kann nicht angelegt werden", errno);
     }
     FILE* ausgabefileZ = dateien[0];
@@ -131,9 +94,8 @@ int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
     FILE* ausgabefile = dateien[2];
 
     errno = 0;
-    if (fprintf(ausgabefile, "m = %d\n%s = %s/%s\nCPU-Zeit = %0.3f\n", m, schranke,
-                dezimaltext(schrankeZ).c_str(), dezimaltext(schrankeN).c_str(),
-                (double)cpu / (double)CLOCKS_PER_SEC) < 0)
+    if (zusammenfassung_schreiben(ausgabefile, art, m, schrankeZ, schrankeN,
+                                  (double)cpu / (double)CLOCKS_PER_SEC) != 0)
         return abbrechen(2, "kann nicht geschrieben werden", errno);
     for (int r = 0; r < n; r++) {
         if (tabellenzeile_schreiben(ausgabefileZ, eckenZ[r], n) != 0)
@@ -154,7 +116,7 @@ int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
     for (int k = 0; k < 3; k++) {
         if (k == 2 && (fehler = verzeichnis_sichern(namen[k])) != 0)
             return abbrechen(k, "kann nicht ersetzt werden", fehler);
-        if (rename((namen[k] + zusatz).c_str(), namen[k].c_str()) != 0)
+        if (rename(zwischen[k].c_str(), namen[k].c_str()) != 0)
             return abbrechen(k, "kann nicht ersetzt werden", errno);
         fclose(dateien[k]);
         dateien[k] = NULL;

@@ -16,9 +16,9 @@ int phase_ausgeben(schnellzustand* s, int maximieren)
     const std::string zaehler = dezimaltext(schrankeZ), nenner = dezimaltext(schrankeN);
     if (s->keine_startecke == 0 && s->alle_korrigiert == 1) {
         printf("Daten werden in Datei ausgegeben.\n");
-        const char* ergebnisart = s->vollstaendig ? (maximieren ? "ve.max" : "ve.min")
-                                                  : (maximieren ? "e.max" : "e.min");
-        const int geschrieben = ergebnis_schreiben("daten.schnell/", ergebnisart, s->m, schrankeZ,
+        const ergebnisart art = s->vollstaendig ? (maximieren ? VE_MAX : VE_MIN)
+                                                : (maximieren ? E_MAX : E_MIN);
+        const int geschrieben = ergebnis_schreiben("daten.schnell/", art, s->m, schrankeZ,
                                                    schrankeN, s->eckenZ, s->eckenN, s->n,
                                                    s->startzeit);
         printf("%s gefunden: %s/%s\nProgrammzeit = %0.3f\n", maximieren ? "Maximum" : "Minimum",

@@ -5,6 +5,7 @@
 #define SCHRANKEN_H
 
 #include "kern.h"
+#include "ergebnisdateien/ergebnisdateien.h"
 
 #include <csignal>
 #include <cstdint>
@@ -241,7 +242,7 @@ int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
                  int32_t** basis, int64_t* basisplatz, clock_t* startzeit = NULL);
 
 // Writes one result triple: verzeichnis "daten/" or "daten.schnell/",
-// ergebnisart "e.min", "e.max", "ve.min" or "ve.max"; the bound, the n x n
+// art the kind of the result; the bound, the n x n
 // vertex table and the CPU time since startzeit. Each file is written under a
 // temporary name, and the real names are taken so that they hold the old
 // triple, the new one, or a triple without summary at every moment; the
@@ -249,7 +250,7 @@ int hilfsproblem(koeffizient** U, dimension dimU, koeffizient** G,
 // size are written exactly in decimal. Result 1; 0 when a file could not be
 // written or renamed (a message naming it and the reason on standard error;
 // no temporary file is left).
-int ergebnis_schreiben(const char* verzeichnis, const char* ergebnisart, int m,
+int ergebnis_schreiben(const char* verzeichnis, ergebnisart art, int m,
                         const cl_I& schrankeZ, const cl_I& schrankeN,
                         cl_I** eckenZ, cl_I** eckenN, int n, clock_t startzeit);
 

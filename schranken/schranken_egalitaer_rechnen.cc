@@ -139,7 +139,7 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned
     if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
 
     int geschrieben =
-        ergebnis_schreiben("daten/", "e.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
+        ergebnis_schreiben("daten/", E_MIN, m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
     printf("Minimum gefunden: Programmzeit = %0.3f\n", programmzeit());
 
     // Maximum phase, from the basis the minimum phase left.
@@ -149,7 +149,7 @@ int schranken_egalitaer_rechnen(int m, int einfach, const char* quelle, unsigned
     if (abbruch_signal != 0) return alles_beenden(ERGEBNIS_ABGEBROCHEN);
     if (symmetrie != NULL) diagonalkopie(eckenZ, eckenN, symmetrie, n);
 
-    if (!ergebnis_schreiben("daten/", "e.max", m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit))
+    if (!ergebnis_schreiben("daten/", E_MAX, m, maximumZ, maximumN, eckenZ, eckenN, n, startzeit))
         geschrieben = 0;
     printf("Maximum gefunden: Programmzeit = %0.3f\n", programmzeit());
     return alles_beenden(geschrieben ? 1 : ERGEBNIS_NICHT_GESCHRIEBEN);

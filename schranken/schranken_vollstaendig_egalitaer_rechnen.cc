@@ -90,14 +90,14 @@ int schranken_vollstaendig_egalitaer_rechnen(int m, int einfach, const char* que
     phase(0, &minimumZ, &minimumN);
     if (abbruch_signal != 0) return beenden(ERGEBNIS_ABGEBROCHEN);
     int geschrieben =
-        ergebnis_schreiben("daten/", "ve.min", m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
+        ergebnis_schreiben("daten/", VE_MIN, m, minimumZ, minimumN, eckenZ, eckenN, n, startzeit);
     printf("Minimum gefunden: Programmzeit = %0.3f\n", programmzeit());
 
     ecken_leeren(eckenZ, eckenN, n);
     cl_I maximumZ = xZ[0], maximumN = xN[0];
     phase(1, &maximumZ, &maximumN);
     if (abbruch_signal != 0) return beenden(ERGEBNIS_ABGEBROCHEN);
-    if (!ergebnis_schreiben("daten/", "ve.max", m, maximumZ, maximumN, eckenZ, eckenN, n,
+    if (!ergebnis_schreiben("daten/", VE_MAX, m, maximumZ, maximumN, eckenZ, eckenN, n,
                             startzeit))
         geschrieben = 0;
     printf("Maximum gefunden: Programmzeit = %0.3f\n", programmzeit());

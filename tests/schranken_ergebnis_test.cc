@@ -76,13 +76,13 @@ TEST_F(Ergebnisdatei, DreiDateienMitTabulatorenUndZeilenenden)
     // m = 5: the vertices (5/6, 5/3) and (5/3, 5/6); m = 7: a failed
     // direction as a row of 0/0.
     tabelle t5(2, {5, 5, 5, 5}, {6, 3, 3, 6});
-    ergebnis_schreiben("daten/", "e.min", 5, 5, 6, t5.Z, t5.N, 2, clock());
+    ergebnis_schreiben("daten/", E_MIN, 5, 5, 6, t5.Z, t5.N, 2, clock());
     EXPECT_EQ(lies("daten/e.min.5.Z.txt"), "5\t5\n5\t5\n");
     EXPECT_EQ(lies("daten/e.min.5.N.txt"), "6\t3\n3\t6\n");
     EXPECT_GE(cpu_zeit(lies("daten/e.min.5.txt"), "m = 5\nminimum = 5/6\n"), 0);
 
     tabelle t7(3, {1, 2, 3, 0, 0, 0, 4, 5, 6}, {2, 3, 4, 0, 0, 0, 5, 7, 9});
-    ergebnis_schreiben("daten/", "ve.max", 7, 7, 4, t7.Z, t7.N, 3, clock());
+    ergebnis_schreiben("daten/", VE_MAX, 7, 7, 4, t7.Z, t7.N, 3, clock());
     EXPECT_EQ(lies("daten/ve.max.7.Z.txt"), "1\t2\t3\n0\t0\t0\n4\t5\t6\n");
     EXPECT_EQ(lies("daten/ve.max.7.N.txt"), "2\t3\t4\n0\t0\t0\n5\t7\t9\n");
     EXPECT_GE(cpu_zeit(lies("daten/ve.max.7.txt"), "m = 7\nmaximum = 7/4\n"), 0);
@@ -102,7 +102,7 @@ TEST_F(Ergebnisdatei, WerteUeber32BitWerdenGenauGeschrieben)
     tabelle t(1, {0}, {0});
     t.Z[0][0] = drei40;
     t.N[0][0] = gross;
-    ergebnis_schreiben("daten/", "e.max", 4, cl_I(4294967295UL), gross, t.Z, t.N, 1, clock());
+    ergebnis_schreiben("daten/", E_MAX, 4, cl_I(4294967295UL), gross, t.Z, t.N, 1, clock());
     EXPECT_EQ(lies("daten/e.max.4.Z.txt"), "12157665459056928801\n");
     EXPECT_EQ(lies("daten/e.max.4.N.txt"), "4294967297\n");
     EXPECT_EQ(lies("daten/e.max.4.txt").substr(0, 34), "m = 4\nmaximum = 4294967295/4294967");
@@ -113,7 +113,7 @@ TEST_F(Ergebnisdatei, CPUZeitAbStartzeit)
     tabelle t(1, {1}, {1});
     // A start point 2.5 s of processor time in the past.
     const clock_t start = clock() - (clock_t)(2.5 * CLOCKS_PER_SEC);
-    ergebnis_schreiben("daten/", "e.min", 4, 1, 1, t.Z, t.N, 1, start);
+    ergebnis_schreiben("daten/", E_MIN, 4, 1, 1, t.Z, t.N, 1, start);
     const double sekunden = cpu_zeit(lies("daten/e.min.4.txt"), "m = 4\nminimum = 1/1\n");
     EXPECT_GE(sekunden, 2.5);
     EXPECT_LT(sekunden, 3.5);
@@ -123,7 +123,7 @@ TEST_F(Ergebnisdatei, FehlendesVerzeichnisWirdGemeldet)
 {
     tabelle t(1, {1}, {1});
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ergebnis_schreiben("daten.schnell/", "e.min", 4, 1, 1, t.Z, t.N, 1, clock()), 0);
+    EXPECT_EQ(ergebnis_schreiben("daten.schnell/", E_MIN, 4, 1, 1, t.Z, t.N, 1, clock()), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Ergebnisdatei daten.schnell/e.min.4.Z.txt kann nicht angelegt werden: "
               "No such file or directory\n");
@@ -135,7 +135,7 @@ TEST_F(Ergebnisdatei, FehlendesVerzeichnisWirdGemeldet)
 TEST_F(Ergebnisdatei, SchreibfehlerLaesstAlteDateienStehen)
 {
     tabelle alt_(2, {5, 5, 5, 5}, {6, 3, 3, 6});
-    ergebnis_schreiben("daten/", "e.min", 5, 5, 6, alt_.Z, alt_.N, 2, clock());
+    ergebnis_schreiben("daten/", E_MIN, 5, 5, 6, alt_.Z, alt_.N, 2, clock());
     const std::string z = lies("daten/e.min.5.Z.txt"), n = lies("daten/e.min.5.N.txt"),
                       s = lies("daten/e.min.5.txt");
 
@@ -151,7 +151,7 @@ TEST_F(Ergebnisdatei, SchreibfehlerLaesstAlteDateienStehen)
         setrlimit(RLIMIT_FSIZE, &grenze);
         if (freopen("fehler.txt", "w", stderr) == NULL) _exit(2);
         const int ergebnis =
-            ergebnis_schreiben("daten/", "e.min", 5, 1, 2, neu.Z, neu.N, groesse, clock());
+            ergebnis_schreiben("daten/", E_MIN, 5, 1, 2, neu.Z, neu.N, groesse, clock());
         fflush(stderr);
         _exit(ergebnis == 0 ? 0 : 1);
     }

@@ -60,27 +60,32 @@ for fall in "b-e.min 5 14:bemin_5_14.txt" "b-ve.min 10 10:bvemin_10_10.txt" \
 done
 
 # ---------------------------------------------------------------------------
-# Files cut short stop the report through the end tests, after what was
-# printed for that m so far.
+# Files cut short are named with what is wrong and shown as missing: the
+# output is that of the same directory without the file, status 0.
 mkdir "$TMP/kurz" && cd "$TMP/kurz" || exit 1
+# wie_fehlend DATEI MELDUNG ARGS...: the report over the files here against
+# the report over a copy without DATEI.
+wie_fehlend() {
+    local datei="$1" meldung="$2"
+    shift 2
+    rm -rf "$TMP/ohne" && mkdir "$TMP/ohne" && cp ./*.txt "$TMP/ohne/" && rm "$TMP/ohne/$datei"
+    "$AUSGABE" "$@" > aus 2> err || falsch "$*: Status $?"
+    (cd "$TMP/ohne" && "$AUSGABE" "$@" > "$TMP/aus_ohne" 2> /dev/null)
+    cmp -s aus "$TMP/aus_ohne" || falsch "$* ($datei): nicht wie ohne die Datei"
+    printf 'ausgabe: %s: %s\n' "$datei" "$meldung" | cmp -s - err || falsch "$* ($datei): Meldung $(cat err)"
+}
 printf 'm = 5\nminimum = 1/2\nCPU-Zeit = 0.000\n' > e.min.5.txt
 printf '1\t2\n3\n' > e.min.5.Z.txt
 printf '2\t1\n1\t1\n' > e.min.5.N.txt
-for o in -bemin -nnbemin; do
-    "$AUSGABE" $o 5 5 > aus 2> err && falsch "$o: kurze Tabelle nicht bemerkt"
-    grep -q "failed assertion \`!feof(file2)'" err || falsch "$o: Zusicherung der Zaehlertabelle fehlt: $(cat err)"
-    tail -2 aus | cmp -s - <(printf 'm = 5\nminimum = 1/2\n') || falsch "$o: Ausgabe vor dem Abbruch"
+for o in -bemin -gnnbemin -nnbemin; do
+    wie_fehlend e.min.5.Z.txt 'Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten' $o 5 5
 done
-"$AUSGABE" -gnnbemin 5 5 > aus 2> err && falsch "-gnnbemin: kurze Tabelle nicht bemerkt"
-grep -q "failed assertion \`!feof(file2)'" err || falsch "-gnnbemin: Zusicherung fehlt"
-[ "$(wc -l < aus)" -eq 217 ] || falsch "-gnnbemin: Bild vor dem Abbruch"
+grep -q 'minimum = 1/2' aus || falsch "-nnbemin: die Zusammenfassung fehlt"
 printf '1\t2\n3\t4\n' > e.min.5.Z.txt
 printf '2\t1\n1\n' > e.min.5.N.txt
-"$AUSGABE" -blemin 5 5 0 > aus 2> err && falsch "-blemin: kurze Nennertabelle nicht bemerkt"
-grep -q "failed assertion \`!feof(file3)'" err || falsch "-blemin: Zusicherung der Nennertabelle fehlt"
+wie_fehlend e.min.5.N.txt 'Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten' -blemin 5 5 0
 printf 'm = 5\n' > e.min.5.txt
-"$AUSGABE" -bemin 5 5 > aus 2> err && falsch "abgeschnittene Zusammenfassung nicht bemerkt"
-grep -q "failed assertion \`!feof(file1)'" err || falsch "Zusicherung der Zusammenfassung fehlt"
+wie_fehlend e.min.5.txt 'Zeile 2, Spalte 1: Datei endet in "minimum = <Zaehler>/<Nenner>"' -bemin 5 5
 
 # A cell without value (0/0) inside the example stays 0/0 when the example is
 # divided, and is drawn in the darkest grey.

@@ -13,18 +13,17 @@ ways:
      for -u, which judges a table that is there: with the file emptied), the
      mutated file named on every line of stderr, status 0 (1 for the listing
      -e/-ve, which requires its files);
-  c) the stop through an end test (the assertion "!feof(...)"), allowed only
-     where the mutant ends early: a table with fewer than n x n values, a
-     summary that ends within its first two lines, or, for the listing, a
-     table whose last number ends the file;
-  d) for -u, a table that ends early: verdict 1 as for an empty table,
-     nothing on stderr.
+  c) for -u, a table that ends early: verdict 1 as for an empty table, the
+     mutated file named on stderr.
+
+No run may stop with an assertion or pass its time limit.
 
 Which of these applies is decided here, independently of the program, from
 the form the worker writes: a summary of the lines "m = <m>", "minimum =
 <Z>/<N>" (or maximum) and "CPU-Zeit = <seconds>.<three digits>", a table of
-n x n numbers; numbers plain decimal digits within 32 bits (m within int),
-white space between them, a denominator 0 only under a numerator 0. A mutant
+n x n numbers; numbers plain decimal digits within 32 bits, the m of a
+summary that of its name, white space between them, a denominator 0 only
+under a numerator 0. A mutant
 that still has the form but other values (a digit turned into another) says
 nothing a reader could notice; it is drawn again.
 
@@ -88,13 +87,13 @@ ZUSAMMENFASSUNG = re.compile(
     rb"m\s*=\s*(\d+)\s+(minimum|maximum)\s*=\s*(\d+)/(\d+)\s+CPU-Zeit\s*=\s*(\d+)\.(\d{3})\s*")
 
 
-def zusammenfassung_werte(daten, art):
-    """The values of a well-formed summary, or None."""
+def zusammenfassung_werte(daten, art, m_name):
+    """The values of a well-formed summary of m_name, or None."""
     treffer = ZUSAMMENFASSUNG.fullmatch(daten)
     if not treffer or treffer.group(2).decode() != ("minimum" if "min" in art else "maximum"):
         return None
     m, Z, N, s, t = (int(treffer.group(k)) for k in (1, 3, 4, 5, 6))
-    if m > 2**31 - 1 or Z > 2**32 - 1 or N > 2**32 - 1 or s > 999999999999 or (N == 0 and Z != 0):
+    if m != m_name or Z > 2**32 - 1 or N > 2**32 - 1 or s > 999999999999 or (N == 0 and Z != 0):
         return None
     return (m, Z, N, s, t)
 
@@ -109,28 +108,27 @@ def tabellenwerte(daten):
     return werte
 
 
-def klasse(teil, daten, original, partner, n, art, bericht):
+def klasse(teil, daten, original, partner, m, art, bericht):
     """'gleich' (the form, the original's values), 'anders' (the form, other
-    values), 'kurz' (ends early, otherwise in form) or 'kaputt', and whether
-    the file ends right after a number (the listing stops there)."""
+    values), 'kurz' (a table that ends early, otherwise in form) or
+    'kaputt'."""
+    n = m // 2
     if teil == "S":
-        werte = zusammenfassung_werte(daten, art)
+        werte = zusammenfassung_werte(daten, art, m)
         if werte is not None:
-            return ("gleich" if werte == zusammenfassung_werte(original, art) else "anders"), False
-        zwei_zeilen = b"\n".join(original.split(b"\n")[:2])
-        return ("kurz" if zwei_zeilen.startswith(daten.rstrip()) else "kaputt"), False
+            return "gleich" if werte == zusammenfassung_werte(original, art, m) else "anders"
+        return "kaputt"
     werte = tabellenwerte(daten)
     if werte is None or len(werte) > n * n:
-        return "kaputt", False
+        return "kaputt"
     # A denominator 0 only under a numerator 0 (-u judges the diagonal itself).
     Z, N = (werte, partner) if teil == "Z" else (partner, werte)
     for k in range(min(len(Z), len(N))):
         if N[k] == 0 and Z[k] != 0 and not (bericht[0] == "-u" and k // n == k % n):
-            return "kaputt", False
+            return "kaputt"
     if len(werte) < n * n:
-        return "kurz", False
-    ohne_ende = daten[-1:] not in b" \t\n\r\x0b\x0c"
-    return ("gleich" if werte == tabellenwerte(original) else "anders"), ohne_ende
+        return "kurz"
+    return "gleich" if werte == tabellenwerte(original) else "anders"
 
 
 # --- mutations ----------------------------------------------------------------
@@ -229,7 +227,7 @@ def pruefen(zufall, arbeit):
                 referenz[schluessel] = mit_datei(ordner, datei, inhalt, argumente, False)
         return referenz[schluessel]
 
-    zaehler = {"a": 0, "b": 0, "c": 0, "d": 0}
+    zaehler = {"a": 0, "b": 0, "c": 0}
     fehler = 0
     for nummer in range(ANZAHL):
         ordner, art, m = GRUPPEN[nummer % len(GRUPPEN)]
@@ -240,10 +238,9 @@ def pruefen(zufall, arbeit):
         original = open(os.path.join(vorlage, name), "rb").read()
         partner = tabellenwerte(open(os.path.join(vorlage, partnername), "rb").read())
         bericht = zufall.choice(berichte(art, "S" if teil == "S" else "T", m))
-        n = m // 2
         for _ in range(100):
             mutant, wie = mutieren(original, zufall)
-            k, ohne_ende = klasse(teil, mutant, original, partner, n, art, bericht)
+            k = klasse(teil, mutant, original, partner, m, art, bericht)
             if mutant != original and k != "anders":
                 break
         else:
@@ -252,15 +249,13 @@ def pruefen(zufall, arbeit):
         aus, err, status = mit_datei(ordner, name, mutant, bericht, True)
         ursprung = referenzlauf(ordner, bericht)
         listing = bericht[0] in ("-e", "-ve")
-        abbruch = status in (-6, 134) and b"failed assertion `!feof(" in err
         ergebnis = None
         if status is not None and (aus, err, status) == ursprung:
             ergebnis = "a"
-        elif abbruch and (k == "kurz" or (listing and ohne_ende)):
-            ergebnis = "c"
         elif k == "kurz" and bericht[0] == "-u":
-            if (aus, err, status) == referenzlauf(ordner, bericht, name, b""):
-                ergebnis = "d"
+            leer = referenzlauf(ordner, bericht, name, b"")
+            if (aus, status) == leer[:1] + leer[2:] and err.startswith(f"ausgabe: {name}: ".encode()):
+                ergebnis = "c"
         elif k in ("kaputt", "kurz"):
             fehlt = referenzlauf(ordner, bericht, name, b"" if bericht[0] == "-u" else None)
             zeilen = err.decode("latin-1").splitlines()
@@ -281,7 +276,7 @@ def pruefen(zufall, arbeit):
             zaehler[ergebnis] += 1
     print(f"ausgabe_fuzz: Saat {SAAT}, {sum(zaehler.values()) + fehler} Mutanten; "
           f"wie unveraendert {zaehler['a']}, Form der fehlenden Datei mit Meldung {zaehler['b']}, "
-          f"Endtest {zaehler['c']}, -u kurz {zaehler['d']}, Fehler {fehler}")
+          f"-u kurz {zaehler['c']}, Fehler {fehler}")
     return 1 if fehler else 0
 
 

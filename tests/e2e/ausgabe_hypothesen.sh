@@ -198,12 +198,16 @@ pruefe "-hyp1 ohne p" 0 "$arbeit/n" -- "$A" -hyp1 77 77
 { kopf 5; printf 'm\temin\tVorhersage\n77\t1/30\t\n'; } > "$arbeit/n"
 pruefe "-hyp5 ohne p" 0 "$arbeit/n" -- "$A" -hyp5 77 77
 
-# A summary of p that ends after its first line stops 5.1 through its end test.
+# A summary of p that ends after its first line is named and gives no
+# prediction, as a missing one.
 printf 'm = 5\n' > e.min.5.txt
-{ "$A" -hyp1 35 35 > "$arbeit/aus" 2> "$arbeit/err"; } 2> /dev/null
-if [ $? = 0 ] || ! grep -q "failed assertion \`!feof(file2)'" "$arbeit/err"; then
-    echo "FEHLER: -hyp1 mit einzeiliger Zusammenfassung von p"; cat "$arbeit/err"; fehler=1
-fi
+"$A" -hyp1 35 35 > "$arbeit/n"
+rm e.min.5.txt
+pruefe "-hyp1 mit einzeiliger Zusammenfassung von p" 0 "$arbeit/n" -- "$A" -hyp1 35 35
+printf 'm = 5\n' > e.min.5.txt
+{ "$A" -hyp1 35 35 > /dev/null 2> "$arbeit/err"; } 2> /dev/null
+printf 'ausgabe: e.min.5.txt: Zeile 2, Spalte 1: Datei endet in "minimum = <Zaehler>/<Nenner>"\n' |
+    cmp -s - "$arbeit/err" || { echo "FEHLER: -hyp1: Meldung $(cat "$arbeit/err")"; fehler=1; }
 cd "$arbeit/daten"
 
 # --- system sizes against talvonn's own table ---------------------------------

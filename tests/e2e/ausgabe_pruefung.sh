@@ -62,7 +62,7 @@ printf '1\t1\t1\n1\t-0\t1\n1\t1\t1\n' > ve.min.7.Z.txt; printf "$eins" > ve.min.
 printf '1\t1\t1\n1\t1\t1\n1\t1\t4294967296\n' > ve.max.7.Z.txt; printf "$eins" > ve.max.7.N.txt
 { cat "$arbeit/u_kopf"; printf '5\tOK\t1\t\t2\tOK\n7\t2\t1\t\t1\t1\n'; } > "$arbeit/u2erw"
 pruefe "-u Grenzfaelle" 0 "$arbeit/u2erw" -- "$A" -u 5 7
-for meldung in "e.max.5.Z.txt: mehr als 2 x 2 Werte" \
+for meldung in "e.max.5.Z.txt: Zeile 3, Spalte 1: mehr als 2 x 2 Werte" \
     "e.max.7.Z.txt, e.max.7.N.txt: Zeile 2, Spalte 3: Nenner 0 unter Zaehler 1" \
     "ve.min.7.Z.txt: Zeile 2, Spalte 2: kein Wert aus Dezimalziffern" \
     "ve.max.7.Z.txt: Zeile 3, Spalte 3: Wert ausserhalb von 0 .. 4294967295"; do
@@ -136,13 +136,18 @@ mkdir "$arbeit/leer" && cd "$arbeit/leer"
 } > "$arbeit/zeleer"
 pruefe "-ze leer" 0 "$arbeit/zeleer" -- "$A" -ze 5 8
 
-# A maximum summary of two lines stops the report through its end test, even
-# though the minimum summary of the same m is complete; the line of that m is
-# not printed.
+# A maximum summary of two lines lacks its CPU line: it is named and counts
+# as missing, while the complete minimum summary of the same m is counted.
 printf 'm = 5\nminimum = 1/2\nCPU-Zeit = 0.500\n' > e.min.5.txt
 printf 'm = 5\nmaximum = 1/2\n' > e.max.5.txt
-head -6 "$arbeit/ze" > "$arbeit/ze2"
-pruefe "-ze zweizeilig" 134 "$arbeit/ze2" -- "$A" -ze 5 8
-grep -qF "failed assertion \`!feof(file2)'" "$arbeit/err" || { echo "FEHLER -ze zweizeilig: Meldung"; cat "$arbeit/err"; fehler=1; }
+{
+    head -6 "$arbeit/ze"
+    printf '5\t0.500\t\t0\n'
+    for m in 6 7 8; do printf '%d\t0\t\t0\n' $m; done
+    printf '\nGesamtzeit m=5...8:\n\tMinimieren: 0.500 Sekunden\n\tMaximieren: 0.000 Sekunden\n\n'
+} > "$arbeit/ze2"
+pruefe "-ze zweizeilig" 0 "$arbeit/ze2" -- "$A" -ze 5 8
+printf 'ausgabe: e.max.5.txt: Zeile 3, Spalte 1: Datei endet in "CPU-Zeit = <Sekunden>.<drei Ziffern>"\n' |
+    cmp -s - "$arbeit/err" || { echo "FEHLER -ze zweizeilig: Meldung"; cat "$arbeit/err"; fehler=1; }
 
 exit $fehler

@@ -37,11 +37,25 @@ vergleiche() {
     fi
 }
 
+# wie_fehlend "<files>" <ausgabe arguments...>: in the current directory the
+# report must print what it prints without those files, status 0, and on
+# standard error exactly the lines of $MELDUNGEN.
+wie_fehlend() {
+    local dateien=$1
+    shift
+    rm -rf "$ARBEIT/ohne" && mkdir "$ARBEIT/ohne" && cp ./*.txt "$ARBEIT/ohne/"
+    # shellcheck disable=SC2086
+    (cd "$ARBEIT/ohne" && rm $dateien && "$AUSGABE" "$@" > "$ARBEIT/ohne.txt" 2> /dev/null)
+    vergleiche "$ARBEIT/ohne.txt" 0 "$@"
+}
+
+KOPF_R='erreichbare Richtungen fuer egalitaere Gewichte, Minimum\nm\tMinimum\tRichtungen von Repraesentanten\n\n'
+
 # The messages on the garbled summaries of the fixtures.
-E16='ausgabe: e.min.16.txt: Zeile 2 ist nicht "minimum = <Zaehler>/<Nenner>"'
-E11='ausgabe: e.min.11.txt: Zeile 2 ist nicht "minimum = <Zaehler>/<Nenner>"'
-VE11='ausgabe: ve.min.11.txt: Zeile 2 ist nicht "minimum = <Zaehler>/<Nenner>"'
-VEMAX11='ausgabe: ve.max.11.txt: Zeile 3 ist nicht "CPU-Zeit = <Sekunden>.<drei Ziffern>"'
+E16='ausgabe: e.min.16.txt: Zeile 2, Spalte 13: nicht die Form "minimum = <Zaehler>/<Nenner>"'
+E11='ausgabe: e.min.11.txt: Zeile 2, Spalte 13: nicht die Form "minimum = <Zaehler>/<Nenner>"'
+VE11='ausgabe: ve.min.11.txt: Zeile 2, Spalte 8: nicht die Form "minimum = <Zaehler>/<Nenner>"'
+VEMAX11='ausgabe: ve.max.11.txt: Zeile 3, Spalte 13: nicht die Form "CPU-Zeit = <Sekunden>.<drei Ziffern>"'
 
 mkdir "$ARBEIT/daten"
 cp "$DATEN"/daten/* "$ARBEIT/daten/"
@@ -98,20 +112,13 @@ if [ -d "$RAHMEN" ]; then
     vergleiche "$R/aemin_z_10.txt" 0 -aemin_z 10
     MELDUNGEN=$E11 vergleiche "$R/aemin_z_11.txt" 0 -aemin_z 11
     vergleiche "$R/avemax_z_14.txt" 0 -avemax_z 14
-    # e.min.13 holds a stray token (no form: missing, with a message), e.max.13
-    # and ve.min.13 a denominator table one short (the report stops)
-    for fall in "a2e_13_13.txt|!feof(file2)|-a2e 13 13" "a2ve_13_14.txt|!feof(file2)|-a2ve 13 14"; do
-        IFS='|' read -r erwartet text befehl <<< "$fall"
-        # shellcheck disable=SC2086
-        { "$AUSGABE" $befehl > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null &&
-            melde "ausgabe $befehl endet mit 0"
-        grep -qF "failed assertion \`$text'" "$ARBEIT/err.txt" ||
-            melde "ausgabe $befehl: $(cat "$ARBEIT/err.txt")"
-        cmp -s "$R/$erwartet" "$ARBEIT/aus.txt" || melde "ausgabe $befehl: Ausgabe vor dem Abbruch"
-    done
-    { "$AUSGABE" -a2e 13 13 > /dev/null 2> "$ARBEIT/err.txt"; } 2> /dev/null
-    grep -qxF 'ausgabe: e.min.13.Z.txt: Zeile 3, Spalte 3: kein Wert aus Dezimalziffern' "$ARBEIT/err.txt" ||
-        melde "ausgabe -a2e 13 13: keine Meldung zu e.min.13.Z.txt"
+    # e.min.13 holds a stray token, e.max.13 and ve.min.13 a denominator
+    # table one short: each is named and shown as missing
+    MELDUNGEN='ausgabe: e.min.13.Z.txt: Zeile 3, Spalte 3: kein Wert aus Dezimalziffern
+ausgabe: e.max.13.N.txt: Zeile 6, Spalte 6: Datei endet vor 6 x 6 Werten' \
+        wie_fehlend "e.min.13.Z.txt e.max.13.N.txt" -a2e 13 13
+    MELDUNGEN='ausgabe: ve.min.13.N.txt: Zeile 6, Spalte 6: Datei endet vor 6 x 6 Werten' \
+        wie_fehlend ve.min.13.N.txt -a2ve 13 14
 else
     melde "$RAHMEN fehlt"
 fi
@@ -169,40 +176,26 @@ head -6 "$E/a2e_5_16.txt" > "$ARBEIT/gross4.txt"
 printf '(2147483645)\tkeine Daten\n(2147483647)\tkeine Daten\n' >> "$ARBEIT/gross4.txt"
 vergleiche "$ARBEIT/gross4.txt" 0 -a2e 2147483645 2147483647
 
-# Files that stop a report. stoppt <stdout expected> <stderr text> <args...>
-stoppt() {
-    local erwartet=$1 text=$2
-    shift 2
-    # (the shell's note on the aborted program goes to /dev/null)
-    { "$AUSGABE" "$@" > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null
-    local rc=$?
-    [ "$rc" != 0 ] || melde "ausgabe $* endet mit 0"
-    grep -qF -- "$text" "$ARBEIT/err.txt" || melde "ausgabe $*: stderr ohne '$text': $(cat "$ARBEIT/err.txt")"
-    printf '%b' "$erwartet" | cmp -s - "$ARBEIT/aus.txt" ||
-        melde "ausgabe $*: stdout $(od -c "$ARBEIT/aus.txt" | head -5)"
-}
-KOPF_R='erreichbare Richtungen fuer egalitaere Gewichte, Minimum\nm\tMinimum\tRichtungen von Repraesentanten\n\n'
-KOPF_A='9 Ungleichungen aufgestellt\naktive Ungleichungen f\374r repr\344sentative Richtungen\nvon egalitaeren Gewichten, Minimum\nm = 8\n'
-KOPF_2='+-----------------------------------------+\n|    Schranken fuer egalit\344re Gewichte    |\n+-----------------------------------------+\n| Vergleich mit Aussage 2 von Tesmar Kluv |\n+-----------------------------------------+\nm\tMinimum\tMaximum\n'
-
-# A summary of one line.
+# Files cut short are named and shown as missing.
 mkdir "$ARBEIT/kaputt"
 cd "$ARBEIT/kaputt" || exit 1
 printf 'm = 8\n' > e.min.8.txt
-stoppt "${KOPF_R}8\t" "failed assertion \`!feof(file1)'" -remin 8 8
-stoppt "${KOPF_A}" "failed assertion \`!feof(file1)'" -aemin_z 8
+for bericht in "-remin 8 8" "-aemin_z 8"; do
+    # shellcheck disable=SC2086
+    MELDUNGEN='ausgabe: e.min.8.txt: Zeile 2, Spalte 1: Datei endet in "minimum = <Zaehler>/<Nenner>"' \
+        wie_fehlend e.min.8.txt $bericht
+done
 
-# A numerator table one value short: the line of that m stays unfinished.
+# A numerator table one value short.
 cp "$ARBEIT/daten"/e.min.8.* "$ARBEIT/daten"/e.max.8.* .
 printf '1\t1\t3\t2\n3\t1\t1\t2\n3\t1\t1\t2\n1\t1\t3\n' > e.min.8.Z.txt
-stoppt "${KOPF_R}8\t1/2\t1" "failed assertion \`!feof(file2)'" -remin 8 8
-stoppt "${KOPF_2}" "failed assertion \`!feof(file1)'" -a2e 8 8
-# directions 1 to 3 are reported before the short row 4 is met
-head -c "$(grep -b -m1 'Richtung 4 ' "$E/aemin_z_8.txt" | cut -d: -f1)" "$E/aemin_z_8.txt" \
-    > "$ARBEIT/bis3.txt"
-{ "$AUSGABE" -aemin_z 8 > "$ARBEIT/aus.txt" 2> "$ARBEIT/err.txt"; } 2> /dev/null && melde "-aemin_z 8 kurz endet mit 0"
-grep -qF "failed assertion \`!feof(file2)'" "$ARBEIT/err.txt" || melde "-aemin_z 8 kurz: $(cat "$ARBEIT/err.txt")"
-cmp -s "$ARBEIT/bis3.txt" "$ARBEIT/aus.txt" || melde "-aemin_z 8 kurz: Ausgabe vor dem Abbruch weicht ab"
+for bericht in "-remin 8 8" "-a2e 8 8" "-aemin_z 8"; do
+    # shellcheck disable=SC2086
+    MELDUNGEN='ausgabe: e.min.8.Z.txt: Zeile 4, Spalte 4: Datei endet vor 4 x 4 Werten' \
+        wie_fehlend e.min.8.Z.txt $bericht
+done
+"$AUSGABE" -remin 8 8 2> /dev/null | cmp -s - <(printf "${KOPF_R}8\t1/2\t\n") ||
+    melde "-remin 8 8 mit kurzer Tabelle: nicht m und die Schranke"
 
 # A denominator above 32 bits is no value: the tables count as missing (the
 # line holds m and the bound), a message names the file, the report goes on.

@@ -67,22 +67,14 @@ pruefe "-ve 8" 0 "$arbeit/ve8" -- "$A" -ve 8
 } > "$arbeit/e10"
 pruefe "-e 10" 0 "$arbeit/e10" -- "$A" -e 10
 
-# The stored m replaces the m of the command line: e.min.10.txt claiming
-# m = 11 makes the tables 5 x 5 and the maximum section open the files of 11.
+# A summary whose m is not the m of its name is not the worker's: e.min.10.txt
+# claiming m = 11 stops the listing before its section, status 1.
 mkdir "$arbeit/m11" && cp e.min.10.* e.max.11.* "$arbeit/m11/" && cd "$arbeit/m11"
 sed -i 's/^m = 10$/m = 11/' e.min.10.txt
-{
-    printf '+----------------------------------------------------\n'
-    printf '| Schranken fuer egalitaere Gewichte: m = 10\n'
-    printf '+--------------------------------------------------------------\n'
-    printf 'm = 11\nminimum = 4294967295/2\nCPU-Zeit = 0.010\n'
-    printf 'In der i-ten Zeile steht die Ecke, die gefunden wurde, als in die Richtung i minimiert wurde:\n'
-    sed -n '8,12p' "$arbeit/e10"
-    printf 'm = 11\nmaximum = 5/2\nCPU-Zeit = 0.201\n'
-    printf 'In der i-ten Zeile steht die Ecke, die gefunden wurde, als in die Richtung i maximiert wurde:\n'
-    for i in 1 2 3 4 5; do printf '5/2\t5/2\t5/2\t5/2\t5/2\n'; done
-} > "$arbeit/e10m11"
-pruefe "-e 10 mit m = 11 gespeichert" 0 "$arbeit/e10m11" -- "$A" -e 10
+head -3 "$arbeit/e10" > "$arbeit/e10m11"
+pruefe "-e 10 mit m = 11 gespeichert" 1 "$arbeit/e10m11" -- "$A" -e 10
+printf 'ausgabe: e.min.10.txt: Zeile 1, Spalte 5: m = 11, der Dateiname nennt m = 10\n' |
+    cmp -s - "$arbeit/err" || { echo "FEHLER -e 10 mit m = 11: $(cat "$arbeit/err")"; fehler=1; }
 cd "$arbeit/daten"
 
 # --- bounds tables ----------------------------------------------------------
@@ -210,38 +202,52 @@ gnuplot_spalte "$arbeit/pa.dat" 3 > "$arbeit/g3.ist"
 cmp -s "$arbeit/g3" "$arbeit/g3.ist" || { echo "FEHLER gnuplot -pa Spalte 3"; diff "$arbeit/g3" "$arbeit/g3.ist"; fehler=1; }
 
 # --- files the reports cannot use -------------------------------------------
-# Each case in its own copy; the report stops, what it printed stays.
+# Each case in its own copy: a range report names the file and shows it as
+# missing; the listing stops with the message and status 1, what it printed
+# so far staying.
 fall() { rm -rf "$arbeit/fall"; cp -r "$arbeit/daten" "$arbeit/fall"; cd "$arbeit/fall"; }
 stderr_enthaelt() { # NAME TEXT
     grep -qF -- "$2" "$arbeit/err" || { echo "FEHLER $1: stderr ohne '$2'"; cat "$arbeit/err"; fehler=1; }
 }
 
-# A summary of one line stops the bounds table through its end test.
+# A summary of one line is named and missing in the bounds table.
 fall; printf 'm = 8\n' > e.max.8.txt
-head -6 "$arbeit/se" > "$arbeit/erw"
-pruefe "-se Zusammenfassung einzeilig" 134 "$arbeit/erw" -- "$A" -se 5 14
-stderr_enthaelt "-se Zusammenfassung einzeilig" "failed assertion \`!feof(file2)'"
+sed 's|^8\t1/2\t\t2$|(8)\t1/2\t\t?|' "$arbeit/se" > "$arbeit/erw"
+pruefe "-se Zusammenfassung einzeilig" 0 "$arbeit/erw" -- "$A" -se 5 14
+stderr_enthaelt "-se Zusammenfassung einzeilig" 'e.max.8.txt: Zeile 2, Spalte 1: Datei endet in "maximum'
 
 # The listing needs every file: without the e.max tables it stops after the
-# minimum section.
+# minimum section with the message of the failed open, status 1.
 fall; rm e.max.5.Z.txt
 head -9 "$arbeit/e5" > "$arbeit/erw"
-pruefe "-e ohne e.max" 134 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e ohne e.max" "failed assertion \`ausgabefileZ != NULL'"
+pruefe "-e ohne e.max" 1 "$arbeit/erw" -- "$A" -e 5
+grep -qx "berichte_tabellen.cc:[0-9]*: failed assertion \`ausgabefileZ != NULL'" "$arbeit/err" ||
+    { echo "FEHLER -e ohne e.max: $(cat "$arbeit/err")"; fehler=1; }
+for teil in N.txt txt; do
+    fall; rm e.min.5.$teil
+    head -3 "$arbeit/e5" > "$arbeit/erw"
+    pruefe "-e ohne e.min.5.$teil" 1 "$arbeit/erw" -- "$A" -e 5
+    bedingung=$([ $teil = txt ] && echo 'ausgabefile != NULL' || echo 'ausgabefileN != NULL')
+    grep -qx "berichte_tabellen.cc:[0-9]*: failed assertion \`$bedingung'" "$arbeit/err" ||
+        { echo "FEHLER -e ohne e.min.5.$teil: $(cat "$arbeit/err")"; fehler=1; }
+done
 
-# A garbled summary or table cannot be listed: the listing stops before its
-# section with a message naming the file, status 1. A short table stops it
-# through the end test once the cells before the end are printed.
+# A garbled or short summary or table cannot be listed: the listing stops
+# before its section with a message naming the file, status 1.
 fall
 head -3 "$arbeit/e5" > "$arbeit/erw"
 cp e.min.11.txt e.min.5.txt
 pruefe "-e Zusammenfassung verstuemmelt" 1 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e Zusammenfassung verstuemmelt" "e.min.5.txt: Zeile 2"
+stderr_enthaelt "-e Zusammenfassung verstuemmelt" "e.min.5.txt: Zeile 1, Spalte 5: m = 11"
 
 fall; printf '6\t3\n3\n' > e.min.5.N.txt
-head -8 "$arbeit/e5" > "$arbeit/erw"
-pruefe "-e Nennertabelle kurz" 134 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e Nennertabelle kurz" "failed assertion \`!feof(ausgabefileN)'"
+head -3 "$arbeit/e5" > "$arbeit/erw"
+pruefe "-e Nennertabelle kurz" 1 "$arbeit/erw" -- "$A" -e 5
+stderr_enthaelt "-e Nennertabelle kurz" "e.min.5.N.txt: Zeile 2, Spalte 2: Datei endet vor 2 x 2 Werten"
+
+# The last number ending the file is a whole table.
+fall; printf '6\t3\n3\t6' > e.min.5.N.txt
+pruefe "-e letzte Zahl am Dateiende" 0 "$arbeit/e5" -- "$A" -e 5
 
 fall; printf '5\t5\nx\t5\n' > e.min.5.Z.txt
 head -3 "$arbeit/e5" > "$arbeit/erw"
@@ -252,13 +258,13 @@ stderr_enthaelt "-e Zaehlertabelle verstuemmelt" "e.min.5.Z.txt: Zeile 2, Spalte
 fall; printf '5\t5\n5\t5\n5\t5\n' > e.max.5.Z.txt
 head -9 "$arbeit/e5" > "$arbeit/erw"
 pruefe "-e Maximum verstuemmelt" 1 "$arbeit/erw" -- "$A" -e 5
-stderr_enthaelt "-e Maximum verstuemmelt" "e.max.5.Z.txt: mehr als 2 x 2 Werte"
+stderr_enthaelt "-e Maximum verstuemmelt" "e.max.5.Z.txt: Zeile 3, Spalte 1: mehr als 2 x 2 Werte"
 
-# -pa: a short table of a kind whose summary is there stops the report.
+# -pa: a short table of a kind whose summary is there leaves its count empty.
 fall; printf '1\t1\t1\n1\t1\t1\n1\t1\n' > e.min.7.Z.txt
-head -4 "$arbeit/pa" > "$arbeit/erw"
-pruefe "-pa Tabelle kurz" 134 "$arbeit/erw" -- "$A" -pa 5 14
-stderr_enthaelt "-pa Tabelle kurz" "failed assertion \`!feof(file5)'"
+sed -E 's|^7\t[0-9]+\t|7\t\t|' "$arbeit/pa" > "$arbeit/erw"
+pruefe "-pa Tabelle kurz" 0 "$arbeit/erw" -- "$A" -pa 5 14
+stderr_enthaelt "-pa Tabelle kurz" "e.min.7.Z.txt: Zeile 3, Spalte 3: Datei endet vor 3 x 3 Werten"
 
 # A value above 4294967295 is no value: in a range report the summary counts
 # as missing and the report goes on; the listing stops. The message names the
@@ -266,7 +272,7 @@ stderr_enthaelt "-pa Tabelle kurz" "failed assertion \`!feof(file5)'"
 fall; sed -i 's|minimum = 1/2|minimum = 4294967296/2|' e.min.8.txt
 sed 's|^8\t1/2\t\t2$|(8)\t?\t\t2|' "$arbeit/se" > "$arbeit/erw"
 pruefe "-se Wert zu gross" 0 "$arbeit/erw" -- "$A" -se 5 14
-stderr_enthaelt "-se Wert zu gross" "e.min.8.txt: Wert ausserhalb von 0 .. 4294967295"
+stderr_enthaelt "-se Wert zu gross" "e.min.8.txt: Zeile 2, Spalte 11: Wert ausserhalb von 0 .. 4294967295"
 fall; printf '5\t18446744073709551616\n5\t5\n' > e.min.5.Z.txt
 head -3 "$arbeit/e5" > "$arbeit/erw"
 pruefe "-e Wert zu gross" 1 "$arbeit/erw" -- "$A" -e 5

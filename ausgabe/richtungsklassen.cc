@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "lesen.h"
+#include "bericht.h"
 
 int* richtungsklassen(int m, int vollstaendig)
 {

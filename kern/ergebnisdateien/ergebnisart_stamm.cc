@@ -1,0 +1,7 @@
+#include "ergebnisdateien.h"
+
+const char* ergebnisart_stamm(ergebnisart art)
+{
+    static const char* const stamm[4] = {"e.min", "e.max", "ve.min", "ve.max"};
+    return stamm[art];
+}

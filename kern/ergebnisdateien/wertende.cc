@@ -1,0 +1,8 @@
+#include "ergebnisdateien.h"
+
+#include <cctype>
+
+int wertende(const textstelle* s)
+{
+    return s->pos >= s->text->size() || isspace((unsigned char)(*s->text)[s->pos]);
+}

@@ -1,0 +1,6 @@
+#include "ergebnisdateien.h"
+
+std::string zwischendateiname(const std::string& name, long pid)
+{
+    return name + ".tmp." + std::to_string(pid);
+}
