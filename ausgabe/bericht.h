@@ -14,7 +14,6 @@
 #include <functional>
 #include <initializer_list>
 
-#include "ergebnisdateien/ergebnisdateien.h"
 #include "kern.h"
 
 // ---------------------------------------------------------------------------

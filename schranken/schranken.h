@@ -5,7 +5,6 @@
 #define SCHRANKEN_H
 
 #include "kern.h"
-#include "ergebnisdateien/ergebnisdateien.h"
 
 #include <csignal>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Set-up of the systems: U from g2 and g3, the equation systems of both
 // families and the removal of dependent equations.
 #include "kern.h"
+#include "systeme/systeme_intern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Normal form of fractions, greatest common divisors, min/max and the debug
 // print of a fraction vector.
 #include "kern.h"
+#include "zahlen/zahlen_intern.h"
 
 #include <gtest/gtest.h>
 

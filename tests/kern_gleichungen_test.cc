@@ -2,6 +2,7 @@
 // every row against the residue counts of its subgroup or coset, counted
 // directly from the elements.
 #include "kern.h"
+#include "systeme/systeme_intern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Exact Gaussian elimination: worked systems (including the pivot choices that
 // decide the result of singular systems) and random sparse systems checked by
 // multiplying the solution back in exact rational arithmetic.
-#include "simplex_intern.h"
+#include "linalg/linalg_intern.h"
+#include "simplex/simplex_intern.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,8 @@
 // did not carry it over.
 // The ratio test at a degenerate vertex against the full ratio test, on basic
 // values with many zeros.
-#include "simplex_intern.h"
+#include "kern.h"
+#include "simplex/simplex_intern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Divisor and prime-divisor tables against a direct count.
 #include "kern.h"
+#include "systeme/systeme_intern.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // range of m the rows against the subadditivity relations of the residues
 // derived directly.
 #include "kern.h"
+#include "systeme/systeme_intern.h"
 
 #include <gtest/gtest.h>
 

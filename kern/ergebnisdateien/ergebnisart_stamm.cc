@@ -1,4 +1,4 @@
-#include "ergebnisdateien.h"
+#include "ergebnisdateien_intern.h"
 
 const char* ergebnisart_stamm(ergebnisart art)
 {

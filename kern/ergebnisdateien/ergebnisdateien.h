@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "kern.h"
+#include "zahlen/zahlen.h"
 
 enum ergebnisart { E_MIN = 0, E_MAX = 1, VE_MIN = 2, VE_MAX = 3 };
 
@@ -34,8 +34,6 @@ enum dateiteil {
 // ---------------------------------------------------------------------------
 // Kinds and names.
 
-// "e.min", "e.max", "ve.min" or "ve.max".
-const char* ergebnisart_stamm(ergebnisart art);
 // 1 for E_MIN and VE_MIN, 0 for the maximum kinds.
 int ergebnisart_minimum(ergebnisart art);
 // 1 for the fully egalitarian kinds VE_MIN and VE_MAX.
@@ -93,11 +91,6 @@ struct tabellenpaar {
     std::vector<uint32_t> Z, N;
 };
 
-// Reads the whole file name into *inhalt: FEHLT when it does not exist;
-// FEHLERHAFT (with the reason) when it is no regular file or cannot be
-// opened or read. Never blocks on a FIFO or a device.
-lesestand ergebnisdatei_holen(const std::string& name, std::string* inhalt, lesefehler* f);
-
 // Reads the summary of kind art for m from verzeichnis. GELESEN with *z
 // filled; FEHLT; FEHLERHAFT with *f when the file is not of the form or
 // names another m (*z then holds zeros).
@@ -112,26 +105,5 @@ lesestand zusammenfassung_lesen(const std::string& verzeichnis, ergebnisart art,
 // diagonal, which the verification report judges itself.
 lesestand tabellen_lesen(const std::string& verzeichnis, ergebnisart art, int m,
                          int diagonale_frei, tabellenpaar* t, lesefehler* f);
-
-// ---------------------------------------------------------------------------
-// The text scanner of the two readers: a position in a text with its line
-// and column (from 1).
-struct textstelle {
-    const std::string* text;
-    size_t pos;
-    int64_t zeile, spalte;
-};
-enum zahlform { KEINE_ZAHL, ZAHL, ZAHL_ZU_GROSS };
-
-// Skips white space (blank, tab, newline, carriage return, vertical tab,
-// form feed); returns how much was skipped.
-int leerraum_lesen(textstelle* s);
-// Whether the text goes on with wort; the position passes it only then.
-int text_folgt(textstelle* s, const char* wort);
-// Whether a value ends at the position: white space or the end of the text.
-int wertende(const textstelle* s);
-// A run of decimal digits into *wert, ZAHL_ZU_GROSS when it exceeds grenze
-// (all its digits are passed all the same); *ziffern their number.
-zahlform zahl_lesen(textstelle* s, uint64_t grenze, uint64_t* wert, int* ziffern);
 
 #endif

@@ -1,4 +1,4 @@
-#include "ergebnisdateien.h"
+#include "ergebnisdateien_intern.h"
 
 std::string ergebnisdateiname(const std::string& verzeichnis, ergebnisart art, int m,
                               dateiteil teil)

@@ -1,4 +1,4 @@
-#include "ergebnisdateien.h"
+#include "ergebnisdateien_intern.h"
 
 // The cell k of an n x n table as its row and column, from 1.
 static void zelle(int64_t k, int64_t n, lesefehler* f)

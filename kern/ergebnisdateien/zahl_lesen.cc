@@ -1,4 +1,4 @@
-#include "ergebnisdateien.h"
+#include "ergebnisdateien_intern.h"
 
 #include <cctype>
 

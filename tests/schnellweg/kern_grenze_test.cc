@@ -2,7 +2,8 @@
 // operations at that limit, and whole solves in which iterations fall back to
 // cl_I between iterations decided in machine integers, against the optima
 // that the worker wrote before the fast path existed.
-#include "simplex_intern.h"
+#include "kern.h"
+#include "simplex/simplex_intern.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(Schnellweg, OperationenAnDerGrenze)
         EXPECT_FALSE(ueberlauf);
     }
     maschinenzahl z = 3, n = 0;
-    EXPECT_DEATH(kuerze(&z, &n), "kuerze.cc:[0-9]+: failed assertion `b->w != 0'");
+    EXPECT_DEATH(kuerze(&z, &n), "kuerze_maschinenzahl.cc:[0-9]+: failed assertion `b->w != 0'");
 }
 
 // One line of a stored table: row r of FAMILIE.ART.25.{Z,N}.txt.

@@ -1,6 +1,0 @@
-#include "kern.h"
-
-void clvektor_freigeben(cl_I* v)
-{
-    delete[] v;
-}
