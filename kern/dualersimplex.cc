@@ -115,17 +115,23 @@ dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
     dualwahl w = {-1, -1};
     const bool regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, 1);
     if (uebergelaufen<T>()) return w;
-    basiswerte_uebernehmen<T>(a, U, d, 0);
-    if (uebergelaufen<T>()) return w;
 
+    // The negative basic column with the smallest number leaves. Every
+    // structural column has a smaller number than every slack, so the slack
+    // values are needed only when no basic structural value is negative.
     int32_t rSpalte = 0;
-    for (int32_t q = 0; q < a->dimB1 + a->dimB2; q++) {
-        if (!minusp(z.xbZ[q])) continue;
+    auto kandidat = [&](int32_t q, const T& wert) {
         const int32_t spalte = q < a->dimB1 ? a->B1[q] : a->B2[q - a->dimB1];
-        if (w.r < 0 || spalte < rSpalte) {
+        if (minusp(wert) && (w.r < 0 || spalte < rSpalte)) {
             w.r = q;
             rSpalte = spalte;
         }
+    };
+    for (int32_t q = 0; q < a->dimB1; q++) kandidat(q, z.lsZ[0][q]);
+    if (w.r < 0) {
+        basiswerte_uebernehmen<T>(a, U, d, 0);
+        if (uebergelaufen<T>()) return w;
+        for (int32_t q = a->dimB1; q < a->dimB1 + a->dimB2; q++) kandidat(q, z.xbZ[q]);
     }
     if (w.r < 0) return w;
     const int32_t r = w.r;
