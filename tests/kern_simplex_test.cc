@@ -543,6 +543,21 @@ TEST(DualerSimplex, UnzulaessigeNebenbedingungen)
     EXPECT_TRUE(e.unberuehrt);
 }
 
+// x0 + x1 <= 0 and x0 + x1 = -2 from the basis (x0, x1): its basis system
+// [1 1; 1 1] is singular, so the iteration decides from the tableau of the
+// elimination as it stands: x0 = -2 leaves, the slack's column has no
+// negative entry in its row, and the constraints (x >= 0) have no feasible
+// point indeed.
+TEST(DualerSimplex, SingulaeresBasissystem)
+{
+    const LP lp = {2, {{1, 1}}, {{1, 1}}, {-2}, {0, -1}};
+    const Ergebnis e = rechne(lp, {0, 1}, DUAL);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.schritte, 0);
+    EXPECT_EQ(e.ausgabe, "0\n");
+    EXPECT_TRUE(e.unberuehrt);
+}
+
 // G x = 0 with zero column sums in x0 and x1 (3 equations, artificial columns
 // 3, 4, 5, objective -1 on them): the auxiliary optimum 0 is reached at once
 // with every artificial column basic at 0. x0 and x1 price to 0 and can
