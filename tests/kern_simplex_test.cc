@@ -510,6 +510,10 @@ TEST(DualerSimplex, VonDualZulaessigerBasisZurEcke)
         // second exchange: the slack of row 0 (ratio 1) beats x2 (ratio 5/3)
         {"N2 mit kleinerem Quotienten", zwei_negative({0, -1, -3}), {0, 4, 3}, 2,
          {0, 1, 3}, vektor({0, 3, 0})},
+        // second exchange: the leaving row is (1/3, 2/3) on the equation and
+        // row 0, and the slack of row 0 (ratio 1) beats x2 (ratio 7/4)
+        {"N2 nach der Gleichung", {3, {{1, -1, 0}, {1, 0, -1}}, {{1, 2, 1}}, {3}, {0, -2, -3}},
+         {0, 4, 3}, 2, {0, 1, 3}, vektor({0, bruch(3, 2), 0})},
         // first exchange: x1 and x2 have the ratio 1; x1 enters
         {"gleicher Quotient in N1", zwei_negative({0, -2, -1}), {0, 4, 3}, 2, {0, 1, 2},
          vektor({1, 1, 1})},
