@@ -9,7 +9,8 @@
 # write e.*) and would overwrite each other before the comparison.
 #   vergleich.sh SCHRANKEN SCHRANKEN_EXAKT [SCHRANKEN_GRENZE]
 # AUFTRAEGE="e:97 ve:97 se:110" runs these jobs instead (code:m, the jobs of
-# one code in their order in its directory); each must then write its triple.
+# one code in their order in its directory); each code must then have written
+# at least three result files per job.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "vergleich.sh SCHRANKEN SCHRANKEN_EXAKT [SCHRANKEN_GRENZE]" >&2; exit 2; }
 arbeit="$(mktemp -d)"
