@@ -9,8 +9,8 @@
 # write e.*) and would overwrite each other before the comparison.
 #   vergleich.sh SCHRANKEN SCHRANKEN_EXAKT [SCHRANKEN_GRENZE]
 # AUFTRAEGE="e:97 ve:97 se:110" runs these jobs instead (code:m, the jobs of
-# one code in their order in its directory); each code must then have written
-# at least three result files per job.
+# one code in their order in its directory); each job must then have run to
+# its end (some write no result files, as se 203).
 set -euo pipefail
 [ $# -ge 2 ] || { echo "vergleich.sh SCHRANKEN SCHRANKEN_EXAKT [SCHRANKEN_GRENZE]" >&2; exit 2; }
 arbeit="$(mktemp -d)"
@@ -48,12 +48,15 @@ for c in $codes; do
 done
 wait
 fehler=0
-# Every code must have written results of its own for every m.
+# Every code must have written results of its own for every m; of a given
+# list every job must have ended.
 for c in $codes; do
-    mindest=40
-    [ -n "$auftraege" ] && mindest=$((3 * $(werte "$c" | wc -w)))
-    [ "$(find "$arbeit/schnell/$c"/daten* -type f | wc -l)" -ge "$mindest" ] ||
-        { echo "FEHLER: zu wenige Ergebnisdateien fuer $c"; fehler=1; }
+    if [ -z "$auftraege" ]; then
+        [ "$(find "$arbeit/schnell/$c"/daten* -type f | wc -l)" -ge 40 ] ||
+            { echo "FEHLER: zu wenige Ergebnisdateien fuer $c"; fehler=1; }
+    elif grep -qvE '^(fertig|nicht geloest) ' "$arbeit/schnell/$c/schranken.config.txt"; then
+        echo "FEHLER: nicht jeder Auftrag fuer $c ist beendet"; fehler=1
+    fi
 done
 for v in "${varianten[@]:1:$(($# - 1))}"; do
     if ! diff -r "$arbeit/schnell" "$arbeit/$v" > "$arbeit/diff.$v"; then
