@@ -510,6 +510,10 @@ TEST(DualerSimplex, VonDualZulaessigerBasisZurEcke)
         // second exchange: the slack of row 0 (ratio 1) beats x2 (ratio 5/3)
         {"N2 mit kleinerem Quotienten", zwei_negative({0, -1, -3}), {0, 4, 3}, 2,
          {0, 1, 3}, vektor({0, 3, 0})},
+        // second exchange: the leaving row is (1/3, 2/3) on the equation and
+        // row 0, and the slack of row 0 (ratio 1) beats x2 (ratio 7/4)
+        {"N2 nach der Gleichung", {3, {{1, -1, 0}, {1, 0, -1}}, {{1, 2, 1}}, {3}, {0, -2, -3}},
+         {0, 4, 3}, 2, {0, 1, 3}, vektor({0, bruch(3, 2), 0})},
         // first exchange: x1 and x2 have the ratio 1; x1 enters
         {"gleicher Quotient in N1", zwei_negative({0, -2, -1}), {0, 4, 3}, 2, {0, 1, 2},
          vektor({1, 1, 1})},
@@ -540,6 +544,21 @@ TEST(DualerSimplex, UnzulaessigeNebenbedingungen)
     EXPECT_EQ(e.code, 1);
     EXPECT_EQ(e.schritte, 1);
     EXPECT_EQ(e.ausgabe, ".1\n");
+    EXPECT_TRUE(e.unberuehrt);
+}
+
+// x0 + x1 <= 0 and x0 + x1 = -2 from the basis (x0, x1): its basis system
+// [1 1; 1 1] is singular, so the iteration decides from the tableau of the
+// elimination as it stands: x0 = -2 leaves, the slack's column has no
+// negative entry in its row, and the constraints (x >= 0) have no feasible
+// point indeed.
+TEST(DualerSimplex, SingulaeresBasissystem)
+{
+    const LP lp = {2, {{1, 1}}, {{1, 1}}, {-2}, {0, -1}};
+    const Ergebnis e = rechne(lp, {0, 1}, DUAL);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.schritte, 0);
+    EXPECT_EQ(e.ausgabe, "0\n");
     EXPECT_TRUE(e.unberuehrt);
 }
 

@@ -2,89 +2,211 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 // One iteration's choice on the current basis: the leaving basic position r
 // (-1: primal feasible) and the entering non-basic position beste (-1: no
-// column can enter). rechts lists the right sides solved together: the basic
-// solution, then every non-basic column (N1, then N2). A machine-integer
-// attempt returns as soon as it overflows, its choice unset.
+// column can enter). A machine-integer attempt returns as soon as it
+// overflows, its choice unset.
 struct dualwahl {
     int32_t r, beste;
 };
 
+// Work vectors of the leaving row and the dual values, by B1 position or by
+// row of the basis system, and their products with the structural columns.
+template <class T>
+struct dualzeile {
+    std::vector<T> cZ, cN;      // right side of a transposed solve
+    std::vector<T> rhoZ, rhoN;  // solution for the leaving row
+    std::vector<T> yZ, yN;      // solution for the dual values
+    std::vector<T> R, Y;        // rho and y times their common denominators
+    std::vector<T> SR, SY;      // R . a_j and Y . a_j per structural column j
+};
+struct dualpuffer {
+    dualzeile<cl_I> exakt;
+    dualzeile<maschinenzahl> schnell;
+};
+template <class T> dualzeile<T>& zeile_fuer(dualpuffer* p);
+template <> dualzeile<cl_I>& zeile_fuer<cl_I>(dualpuffer* p) { return p->exakt; }
+template <> dualzeile<maschinenzahl>& zeile_fuer<maschinenzahl>(dualpuffer* p)
+{
+    return p->schnell;
+}
+
+// Z/N (anzahl entries, normal form) over their common denominator: the
+// numerators into X, the denominator (the least common multiple) returned.
+template <class T>
+T ganzzahlig(const std::vector<T>& Z, const std::vector<T>& N, int32_t anzahl,
+             std::vector<T>* X)
+{
+    T D = 1;
+    for (int32_t i = 0; i < anzahl; i++)
+        if (!zerop(Z[i]) && N[i] != 1) D = lcm(D, N[i]);
+    for (int32_t i = 0; i < anzahl; i++)
+        (*X)[i] = zerop(Z[i]) ? T(0) : N[i] == D ? Z[i] : Z[i] * exquo(D, N[i]);
+    return D;
+}
+
+// The leaving row r of the tableau and the dual values from the elimination
+// of the regular basis system: with B the basis system, the entry of a column
+// a_j in row r is rho . a_j for B^T rho = e_r (a B1 position) or a_kj - rho .
+// a_j for B^T rho = U[k]_B1 (the basic slack of row k); the dual values y
+// solve B^T y = c_B1 and delta_j = y . a_j - c_j. Both over their common
+// denominators DR and DY: the products of the structural columns into SR and
+// SY, found row by row of the basis system.
+template <class T>
+void zeile_und_preise(simplexarbeit* a, const koeffizient* c, koeffizient** U,
+                      dimension d, koeffizient** G, dimension dimG, int32_t r,
+                      dualzeile<T>* p, T* DR, T* DY)
+{
+    const simplexzahlen<T>& z = zahlen<T>(a);
+    const int32_t dimB1 = a->dimB1;
+    const koeffizient* zeile = r < dimB1 ? NULL : U[a->B2[r - dimB1] - d.spalten];
+    for (int32_t l = 0; l < dimB1; l++) {
+        p->cZ[l] = zeile == NULL ? T(l == r ? 1 : 0) : T(zeile[a->B1[l]]);
+        p->cN[l] = 1;
+    }
+    zerlegt_transponiert_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, p->cZ.data(),
+                                p->cN.data(), p->rhoZ.data(), p->rhoN.data());
+    for (int32_t l = 0; l < dimB1; l++) {
+        p->cZ[l] = T(c[a->B1[l]]);
+        p->cN[l] = 1;
+    }
+    zerlegt_transponiert_loesen(z.GB1Z, z.GB1N, &z.basiszerlegung, p->cZ.data(),
+                                p->cN.data(), p->yZ.data(), p->yN.data());
+    if (uebergelaufen<T>()) return;
+    *DR = ganzzahlig(p->rhoZ, p->rhoN, dimB1, &p->R);
+    *DY = ganzzahlig(p->yZ, p->yN, dimB1, &p->Y);
+
+    for (int32_t j = 0; j < d.spalten; j++) {
+        p->SR[j] = 0;
+        p->SY[j] = 0;
+    }
+    auto addieren = [&](int32_t i, int32_t j, koeffizient k) {
+        if (!zerop(p->R[i])) p->SR[j] = p->SR[j] + T(k) * p->R[i];
+        if (!zerop(p->Y[i])) p->SY[j] = p->SY[j] + T(k) * p->Y[i];
+    };
+    for (int32_t i = 0; i < dimB1 && !uebergelaufen<T>(); i++) {
+        if (zerop(p->R[i]) && zerop(p->Y[i])) continue;
+        if (i < dimG.zeilen) {
+            for (int32_t j = 0; j < d.spalten; j++)
+                if (G[i][j] != 0) addieren(i, j, G[i][j]);
+        } else {
+            const int32_t k = a->N2[i - dimG.zeilen] - d.spalten;
+            for (int32_t q = a->zeilenanfang[k]; q < a->zeilenanfang[k + 1]; q++)
+                addieren(i, a->zeilenspalte[q], a->zeilenwert[q]);
+        }
+    }
+}
+
+// The dual ratio test. On a regular basis system the leaving row and the
+// reduced costs come from zeile_und_preise; otherwise from the representation
+// of every non-basic column (rechts: the basic solution, then every non-basic
+// column, N1, then N2), solved with the elimination as it stands.
 template <class T>
 dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                       dimension d, koeffizient** G, const koeffizient* b,
-                      dimension dimG, const int32_t* rechts)
+                      dimension dimG, const int32_t* rechts, dualzeile<T>* p)
 {
     const simplexzahlen<T>& z = zahlen<T>(a);
     const int32_t dimN1 = a->dimN1, dimN = a->dimN1 + a->dimN2;
     dualwahl w = {-1, -1};
-    basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, 1 + dimN);
-    if (uebergelaufen<T>()) return w;
-    basiswerte_uebernehmen<T>(a, U, d, 0);
+    const bool regulaer = basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, 1);
     if (uebergelaufen<T>()) return w;
 
+    // The negative basic column with the smallest number leaves. Every
+    // structural column has a smaller number than every slack, so the slack
+    // values are needed only when no basic structural value is negative.
     int32_t rSpalte = 0;
-    for (int32_t p = 0; p < a->dimB1 + a->dimB2; p++) {
-        if (!minusp(z.xbZ[p])) continue;
-        const int32_t spalte = p < a->dimB1 ? a->B1[p] : a->B2[p - a->dimB1];
-        if (w.r < 0 || spalte < rSpalte) {
-            w.r = p;
+    auto kandidat = [&](int32_t q, const T& wert) {
+        const int32_t spalte = q < a->dimB1 ? a->B1[q] : a->B2[q - a->dimB1];
+        if (minusp(wert) && (w.r < 0 || spalte < rSpalte)) {
+            w.r = q;
             rSpalte = spalte;
         }
+    };
+    for (int32_t q = 0; q < a->dimB1; q++) kandidat(q, z.lsZ[0][q]);
+    if (w.r < 0) {
+        basiswerte_uebernehmen<T>(a, U, d, 0);
+        if (uebergelaufen<T>()) return w;
+        for (int32_t q = a->dimB1; q < a->dimB1 + a->dimB2; q++) kandidat(q, z.xbZ[q]);
     }
     if (w.r < 0) return w;
     const int32_t r = w.r;
+    const koeffizient* zeile = r < a->dimB1 ? NULL : U[a->B2[r - a->dimB1] - d.spalten];
+
+    T DR, DY;
+    if (regulaer)
+        zeile_und_preise<T>(a, c, U, d, G, dimG, r, p, &DR, &DY);
+    else
+        basissystem_mehrfach<T>(a, U, d, G, b, dimG, rechts, 1 + dimN);
 
     int32_t besteSpalte = 0;
     T zZ, zN, sZ, sN, qZ, qN, PZ, QN;
     for (int32_t e = 0; e < dimN && !uebergelaufen<T>(); e++) {
         const int32_t j = rechts[1 + e];
-        const T* alphaZB1 = z.lsZ[1 + e];
-        const T* alphaNB1 = z.lsN[1 + e];
-        // alpha_r: a B1 entry of the solution, or for the basic slack of
-        // row k the value a_kj - U[k] . alpha_B1.
-        if (r < a->dimB1) {
-            sZ = alphaZB1[r];
-            sN = alphaNB1[r];
-        } else {
-            const koeffizient* zeile = U[a->B2[r - a->dimB1] - d.spalten];
-            sZ = 0;
-            sN = 1;
-            for (int32_t l = 0; l < a->dimB1; l++) {
-                const koeffizient u = zeile[a->B1[l]];
-                if (u == 0 || zerop(alphaZB1[l])) continue;
-                summand_addieren(&sZ, &sN, u, alphaZB1[l], alphaNB1[l]);
-            }
-            const koeffizient akj = j < d.spalten ? zeile[j] : 0;
-            if (akj != 0) {
-                sZ = T(akj) * sN - sZ;
-                kuerze(&sZ, &sN);
+        const koeffizient akj = zeile != NULL && j < d.spalten ? zeile[j] : 0;
+        if (regulaer) {
+            // alpha_r = sZ / DR and delta_j = zZ / DY
+            if (j < d.spalten) {
+                sZ = p->SR[j];
+                zZ = p->SY[j];
+                if (c[j] != 0) zZ = zZ - T(c[j]) * DY;
             } else {
-                sZ = -sZ;
+                sZ = p->R[dimG.zeilen + e - dimN1];
+                zZ = p->Y[dimG.zeilen + e - dimN1];
             }
-        }
-        if (!minusp(sZ)) continue;
+            if (zeile != NULL) sZ = akj != 0 ? T(akj) * DR - sZ : -sZ;
+            if (!minusp(sZ)) continue;
+            // q_j = delta_j / (-alpha_r) up to the positive factor DR / DY,
+            // which is the same for every column.
+            qZ = zZ;
+            qN = -sZ;
+        } else {
+            const T* alphaZB1 = z.lsZ[1 + e];
+            const T* alphaNB1 = z.lsN[1 + e];
+            // alpha_r: a B1 entry of the solution, or for the basic slack of
+            // row k the value a_kj - U[k] . alpha_B1.
+            if (zeile == NULL) {
+                sZ = alphaZB1[r];
+                sN = alphaNB1[r];
+            } else {
+                sZ = 0;
+                sN = 1;
+                for (int32_t l = 0; l < a->dimB1; l++) {
+                    const koeffizient u = zeile[a->B1[l]];
+                    if (u == 0 || zerop(alphaZB1[l])) continue;
+                    summand_addieren(&sZ, &sN, u, alphaZB1[l], alphaNB1[l]);
+                }
+                if (akj != 0) {
+                    sZ = T(akj) * sN - sZ;
+                    kuerze(&sZ, &sN);
+                } else {
+                    sZ = -sZ;
+                }
+            }
+            if (!minusp(sZ)) continue;
 
-        // delta_j = c_B1 . alpha_B1 - c_j
-        zZ = 0;
-        zN = 1;
-        for (int32_t l = 0; l < a->dimB1; l++) {
-            const koeffizient cl = c[a->B1[l]];
-            if (cl == 0 || zerop(alphaZB1[l])) continue;
-            summand_addieren(&zZ, &zN, cl, alphaZB1[l], alphaNB1[l]);
+            // delta_j = c_B1 . alpha_B1 - c_j
+            zZ = 0;
+            zN = 1;
+            for (int32_t l = 0; l < a->dimB1; l++) {
+                const koeffizient cl = c[a->B1[l]];
+                if (cl == 0 || zerop(alphaZB1[l])) continue;
+                summand_addieren(&zZ, &zN, cl, alphaZB1[l], alphaNB1[l]);
+            }
+            if (j < d.spalten && c[j] != 0) {
+                zZ = zZ - T(c[j]) * zN;
+                kuerze(&zZ, &zN);
+            }
+            // q_j = delta_j / (-alpha_r), unreduced, with negative denominator.
+            qZ = -zZ * sN;
+            qN = zN * sZ;
         }
-        if (j < d.spalten && c[j] != 0) {
-            zZ = zZ - T(c[j]) * zN;
-            kuerze(&zZ, &zN);
-        }
-        // q_j = delta_j / (-alpha_r), unreduced, with negative denominator.
-        qZ = -zZ * sN;
-        qN = zN * sZ;
 
+        // Every qN has the same sign, so vergleich compares the quotients.
         bool nehmen;
         if (w.beste < 0) {
             nehmen = true;
@@ -128,6 +250,14 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
     int32_t* rechts =
         (int32_t*)malloc(sizeof(int32_t) * (size_t)(a.kapRechts > 0 ? a.kapRechts : 1));
     ZUSICHERUNG(rechts != NULL);
+    dualpuffer puffer;
+    auto anlegen = [&](auto* p) {
+        for (auto* v : {&p->cZ, &p->cN, &p->rhoZ, &p->rhoN, &p->yZ, &p->yN, &p->R,
+                        &p->Y, &p->SR, &p->SY})
+            v->resize((size_t)d.spalten);
+    };
+    anlegen(&puffer.exakt);
+    anlegen(&puffer.schnell);
 
     int ergebnis = -1;
     while (ergebnis < 0) {
@@ -138,7 +268,10 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
 
         dualwahl w;
         const bool schnell = schnell_oder_exakt(
-            [&](auto t) { w = dual_waehlen<decltype(t)>(&a, c, U, d, G, b, dimG, rechts); });
+            [&](auto t) {
+                using T = decltype(t);
+                w = dual_waehlen<T>(&a, c, U, d, G, b, dimG, rechts, &zeile_fuer<T>(&puffer));
+            });
 
         if (w.r < 0) {
             ergebnis = 0;

@@ -343,9 +343,10 @@ void summand_addieren(T* sZ, T* sN, koeffizient k, const T& xZ, const T& xN);
 // The helpers below work on the arrays of zahlen<T>(a).
 // Builds the basis system once and solves it for several right sides: for
 // spalten[k] = -1 the basic right side (b; 0), otherwise the column
-// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k].
+// spalten[k]; the B1 part of solution k goes into lsZ[k]/lsN[k]. Returns
+// whether the basis system is regular.
 template <class T>
-void basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
+bool basissystem_mehrfach(simplexarbeit* a, koeffizient** U, dimension d,
                           koeffizient** G, const koeffizient* b, dimension dimG,
                           const int32_t* spalten, int32_t anzahl);
 // The matrix of the basis system into GB1Z/GB1N.

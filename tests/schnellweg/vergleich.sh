@@ -9,15 +9,30 @@
 # must be identical. Every code runs in a directory of its own, since several
 # codes write the same result files (e and ee, or se, ge, f-e and f+e, all
 # write e.*) and would overwrite each other before the comparison.
-#   vergleich.sh SCHRANKEN SCHRANKEN_EXAKT SCHRANKEN_GRENZE
+#   vergleich.sh SCHRANKEN SCHRANKEN_EXAKT [SCHRANKEN_GRENZE]
+# AUFTRAEGE="e:97 ve:97 se:110" runs these jobs instead (code:m, the jobs of
+# one code in their order in its directory); each job must then have run to
+# its end (some write no result files, as se 203).
 set -euo pipefail
+[ $# -ge 2 ] || { echo "vergleich.sh SCHRANKEN SCHRANKEN_EXAKT [SCHRANKEN_GRENZE]" >&2; exit 2; }
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
 liste="4 5 7 8 10 11 13 14 16 17 19 20 21 22 23 25 26 28 29 32 40"
 codes="e ve ee eve se sve ge gve f-e f+e f-ve f+ve"
+auftraege="${AUFTRAEGE:-}"
+if [ -n "$auftraege" ]; then
+    codes="$(for a in $auftraege; do echo "${a%%:*}"; done | awk '!gesehen[$0]++')"
+fi
+# The m of code $1, in order.
+werte() {
+    if [ -z "$auftraege" ]; then echo $liste; return; fi
+    for a in $auftraege; do
+        if [ "${a%%:*}" = "$1" ]; then echo "${a#*:}"; fi
+    done
+}
 lauf() { # program directory code
     mkdir -p "$2/daten" "$2/daten.schnell"
-    for m in $liste; do printf '%s %d\n' "$3" "$m"; done > "$2/schranken.config.txt"
+    for m in $(werte "$3"); do printf '%s %d\n' "$3" "$m"; done > "$2/schranken.config.txt"
     (cd "$2" && "$1" > log 2> fehler; echo "status $?" >> log)
     sed -i -E 's/Programmzeit = [0-9.]+/Programmzeit = X/g; s/[0-9]+\.[0-9]{3}/T/g' "$2/log"
     for f in "$2"/daten*/*.txt; do
@@ -25,20 +40,27 @@ lauf() { # program directory code
     done
     return 0
 }
+programme=("$@")
+varianten=(schnell exakt grenze)
 for c in $codes; do
-    lauf "$1" "$arbeit/schnell/$c" "$c" &
-    lauf "$2" "$arbeit/exakt/$c" "$c" &
-    lauf "$3" "$arbeit/grenze/$c" "$c" &
+    for i in "${!programme[@]}"; do
+        lauf "${programme[$i]}" "$arbeit/${varianten[$i]}/$c" "$c" &
+    done
     while [ "$(jobs -rp | wc -l)" -ge 6 ]; do wait -n; done
 done
 wait
 fehler=0
-# Every code must have written results of its own for every m.
+# Every code must have written results of its own for every m; of a given
+# list every job must have ended.
 for c in $codes; do
-    [ "$(ls "$arbeit/schnell/$c"/daten* | wc -l)" -ge 40 ] ||
-        { echo "FEHLER: zu wenige Ergebnisdateien fuer $c"; fehler=1; }
+    if [ -z "$auftraege" ]; then
+        [ "$(find "$arbeit/schnell/$c"/daten* -type f | wc -l)" -ge 40 ] ||
+            { echo "FEHLER: zu wenige Ergebnisdateien fuer $c"; fehler=1; }
+    elif grep -qvE '^(fertig|nicht geloest) ' "$arbeit/schnell/$c/schranken.config.txt"; then
+        echo "FEHLER: nicht jeder Auftrag fuer $c ist beendet"; fehler=1
+    fi
 done
-for v in exakt grenze; do
+for v in "${varianten[@]:1:$(($# - 1))}"; do
     if ! diff -r "$arbeit/schnell" "$arbeit/$v" > "$arbeit/diff.$v"; then
         echo "FEHLER: $v weicht ab"; head -20 "$arbeit/diff.$v"; fehler=1
     fi
