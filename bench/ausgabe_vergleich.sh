@@ -1,6 +1,6 @@
 #!/bin/bash
 # This build against a reference build on worker-written files:
-#   bash bench/ausgabe_vergleich.sh BIN [REFERENZ_BIN]     (default /work/ref/build/bin)
+#   bash bench/ausgabe_vergleich.sh BIN REFERENZ_BIN    (the bin/ folders of two builds)
 # 1. The worker: every job code runs for m = 4 .. 40 in a directory of its own
 #    with both builds; result files (CPU-Zeit masked), progress output (time
 #    figures masked) and job files must be identical.
@@ -14,7 +14,7 @@
 #    source position masked) and end with status 1.
 set -uo pipefail
 neu="$(cd "$1" && pwd)"
-ref="$(cd "${2:-/work/ref/build/bin}" && pwd)"
+ref="$(cd "${2:?usage: ausgabe_vergleich.sh BIN REFERENZ_BIN}" && pwd)"
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
 fehler=0
