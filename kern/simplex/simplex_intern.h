@@ -242,7 +242,8 @@ struct basisinverse {
     int32_t wartezeit = 0;  // iterations before the next attempt to set it up
     int64_t D = 0;
     std::vector<int64_t> A;
-    std::vector<int64_t> hilf, hilf2;  // work vectors of the updates
+    std::vector<int64_t> hilf, hilf2;  // work vectors of the updates (hilf
+                                       // of the dual values as well)
     std::vector<int64_t> arbeit;       // work matrix of inverse_aufstellen
     std::vector<int32_t> stelle;       // per structural column: its B1
                                        // position during an update, else -1

@@ -24,20 +24,23 @@ void dualwerte_invers(simplexarbeit* a, const koeffizient* c, dimension d,
                       dimension dimG)
 {
     simplexzahlen<maschinenzahl>& z = a->schnell;
-    const basisinverse& I = a->inverse;
+    basisinverse& I = a->inverse;
     const int32_t n = I.n, K = I.kapazitaet;
     const maschinenzahl vorzeichen = I.D < 0 ? -1 : 1, nenner = I.D < 0 ? -I.D : I.D;
-    int32_t anzahl = 0;
-    for (int32_t l = 0; l < n; l++)
-        if (c[a->B1[l]] != 0) a->nichtnull[anzahl++] = l;
+    // Row by row of A (it is stored by rows): each sum takes its terms in
+    // the order of l, as it would entry by entry.
+    int64_t* S = I.hilf.data();
+    for (int32_t i = 0; i < n; i++) S[i] = 0;
+    for (int32_t l = 0; l < n; l++) {
+        const maschinenzahl cl = c[a->B1[l]];
+        if (zerop(cl)) continue;
+        const int64_t* Al = &I.A[(size_t)l * K];
+        for (int32_t i = 0; i < n; i++)
+            S[i] = (maschinenzahl(S[i]) + cl * maschinenzahl(Al[i])).w;
+    }
     for (int32_t i = 0; i < n; i++) {
-        maschinenzahl S = 0;
-        for (int32_t t = 0; t < anzahl; t++) {
-            const int32_t l = a->nichtnull[t];
-            S = S + maschinenzahl(c[a->B1[l]]) * maschinenzahl(I.A[(size_t)l * K + i]);
-        }
         const int32_t k = i < dimG.zeilen ? d.zeilen + i : a->N2[i - dimG.zeilen] - d.spalten;
-        z.yZ[k] = vorzeichen * S;
+        z.yZ[k] = vorzeichen * maschinenzahl(S[i]);
         z.yN[k] = nenner;
         // the structural columns are priced term by term, from reduced values
         if (a->dimN1 > 0) kuerze(&z.yZ[k], &z.yN[k]);
