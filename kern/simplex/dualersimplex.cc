@@ -1,7 +1,6 @@
 #include "simplex_intern.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -247,9 +246,8 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
     *schritte = 0;
     simplexarbeit a;
     simplexarbeit_anlegen(&a, U, d, dimG, basis, dimbasis, false, __FILE__, __LINE__);
-    int32_t* rechts =
-        (int32_t*)malloc(sizeof(int32_t) * (size_t)(a.kapRechts > 0 ? a.kapRechts : 1));
-    ZUSICHERUNG(rechts != NULL);
+    std::vector<int32_t> rechtsliste((size_t)(a.kapRechts > 0 ? a.kapRechts : 1));
+    int32_t* rechts = rechtsliste.data();
     dualpuffer puffer;
     auto anlegen = [&](auto* p) {
         for (auto* v : {&p->cZ, &p->cN, &p->rhoZ, &p->rhoN, &p->yZ, &p->yN, &p->R,
@@ -289,7 +287,6 @@ int dualersimplex(const koeffizient* c, koeffizient** U, dimension d,
         austausch_melden(schritte);
     }
 
-    free(rechts);
     simplexarbeit_freigeben(&a);
     printf("%d\n", *schritte);
     return ergebnis;

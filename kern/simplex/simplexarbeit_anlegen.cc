@@ -5,6 +5,9 @@
 
 namespace {
 
+// Room for anzahl entries: every array gets at least one.
+size_t platz(int64_t anzahl) { return (size_t)(anzahl > 0 ? anzahl : 1); }
+
 // The fraction arrays of one kind in z->werte, the rows of its matrices in
 // z->zeilen; every array gets at least one entry. Every entry starts as 0.
 template <class T>
@@ -12,7 +15,6 @@ void zahlen_anlegen(simplexzahlen<T>* z, int32_t kapB1, int32_t kapB2,
                     int32_t dimbasis, int64_t dualzeilen, bool mitdualwerten,
                     int32_t kapRechts)
 {
-    auto platz = [](int64_t anzahl) { return (size_t)(anzahl > 0 ? anzahl : 1); };
     const size_t q = platz(kapB1), zeilen = 2 * q + 4 * platz(kapRechts);
     const size_t werte = 2 * q * q + 5 * q + 2 * platz(kapB2) + 2 * platz(dimbasis) +
                          (mitdualwerten ? 2 * platz(dualzeilen) + 2 * q : 0) +
@@ -83,7 +85,6 @@ void simplexarbeit_anlegen(simplexarbeit* a, koeffizient** U, dimension d,
             if (U[k][j] != 0) besetzt++;
     bool speicher_reicht = true;
     try {
-        auto platz = [](int64_t anzahl) { return (size_t)(anzahl > 0 ? anzahl : 1); };
         a->listen.assign(platz(kapB1) * 2 + platz(kapB2) + platz(spalten) * 2 +
                              platz(kapN2) + platz((int64_t)zeilen + 1) + platz(besetzt),
                          0);
