@@ -19,6 +19,11 @@ inline int64_t als_ganzzahl(double x)
 
 }  // namespace
 
+// When |f| sx + |g| sy stays below 2^51 (and the machine range), so does
+// every term t = f x[k] - g y[k]: it is exact in double, and so is t / D after
+// rounding t * (1 / D) to the nearest integer, whose error is below 1/2 for
+// |D| >= 2 (|t / D| < 2^50) and 0 for |D| = 1 (for |D| >= 2^51 every t is 0).
+// Else each entry is computed in integers and tested.
 // The loop over a row runs in a second build for processors with AVX2 where
 // there are such, chosen when the program starts; both give the same values.
 #if defined(__x86_64__) && defined(__ELF__)
@@ -32,8 +37,7 @@ bool zeile_nachfuehren(int64_t* x, const int64_t* y, const double* yd, int32_t n
     bool passt = true;
     const unsigned __int128 schranke =
         (unsigned __int128)betrag(f) * sx + (unsigned __int128)betrag(g) * sy;
-    if (schranke < (unsigned __int128)doppelgrenze && im_bereich(schranke) &&
-        betrag(teiler.D) < (uint64_t)doppelgrenze) {
+    if (schranke < (unsigned __int128)doppelgrenze && im_bereich(schranke)) {
         const double fd = (double)f, gd = (double)g, kehrwert = 1.0 / (double)teiler.D;
         for (int32_t k = 0; k < n; k++) {
             const int64_t q = als_ganzzahl((fd * als_double(x[k]) - gd * yd[k]) * kehrwert);
