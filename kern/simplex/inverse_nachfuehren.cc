@@ -36,7 +36,6 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
     auto doppelt = [&](const int64_t* y) {
         yd.resize(n);
         for (int32_t k = 0; k < n; k++) yd[k] = (double)y[k];
-        return yd.data();
     };
     const genauer_teiler teiler(I.D);
     const uint64_t M = I.schranke;
