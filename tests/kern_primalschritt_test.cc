@@ -9,12 +9,14 @@
 // The ratio test at a degenerate vertex against the full ratio test, on basic
 // values with many zeros.
 #include "kern.h"
+#include "inverse_skalieren.h"
 #include "simplex/simplex_intern.h"
 
 #include <gtest/gtest.h>
 
 #include <cln/rational.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,16 +64,20 @@ cl_RA determinante(std::vector<std::vector<int>> B)
     return det;
 }
 
-// B A = D I with D = +-det B.
+// B A = D I with D = +-faktor det B, and no entry of A larger than the bound
+// kept with it.
 void inverse_pruefen(const simplexarbeit& a, const std::vector<std::vector<int>>& B,
-                     const cl_RA& det)
+                     const cl_RA& det, int64_t faktor)
 {
     const basisinverse& I = a.inverse;
     const int32_t n = (int32_t)B.size();
     ASSERT_EQ(I.n, n);
-    EXPECT_TRUE(cl_RA((long long)I.D) == det || cl_RA((long long)I.D) == -det);
+    const cl_RA D = cl_RA((long long)I.D), soll = (long long)faktor * det;
+    EXPECT_TRUE(D == soll || D == -soll);
     for (int32_t i = 0; i < n; i++)
         for (int32_t k = 0; k < n; k++) {
+            ASSERT_LE(betrag(I.A[(size_t)i * I.kapazitaet + k]), I.schranke)
+                << "A[" << i << "][" << k << "]";
             cl_I S = 0;
             for (int32_t l = 0; l < n; l++)
                 S = S + cl_I(B[i][l]) * cl_I((long long)I.A[(size_t)l * I.kapazitaet + k]);
@@ -109,68 +115,142 @@ struct Stand {
 
 TEST(Basisinverse, UeberVieleAustausche)
 {
-    // updates by kind (slack for slack, column for column, growing,
-    // shrinking), updates refused as singular, set-ups
+    // The inverse as set up and times 2^20, 2^36 and the largest factor in
+    // range: the updates reach past 2^51, where they are no longer computed
+    // in double, past 64 bits, and for the largest factor the sums with A.
+    // Counted: updates by kind (slack for slack, column for column, growing,
+    // shrinking), updates refused as singular, set-ups, and for the largest
+    // factor the updates kept.
     int nachgefuehrt[4] = {0, 0, 0, 0}, singulaer = 0, aufgestellt = 0, vorbei = 0;
-    for (int m : {11, 13, 16, 20, 25}) {
-        for (int voll : {0, 1}) {
-            SCOPED_TRACE("m = " + std::to_string(m) + (voll ? " voll" : " egalitaer"));
-            Stand st(m, voll);
-            const dimension d = st.d, dimG = st.dimG;
-            koeffizient **U = st.U, **G = st.G;
-            simplexarbeit& a = st.a;
-            basisinverse& I = a.inverse;
-            auto B = basissystem(a, U, d, G, dimG);
-            cl_RA det = determinante(B);
-            ASSERT_EQ(inverse_aufstellen(&a, U, d, G, dimG), !cln::zerop(det));
-            if (I.gueltig) inverse_pruefen(a, B, det);
+    int amRand = 0;
+    for (int64_t faktor : {(int64_t)1, (int64_t)1 << 20, (int64_t)1 << 36, (int64_t)0}) {
+        for (int m : {11, 13, 16, 20, 25}) {
+            for (int voll : {0, 1}) {
+                SCOPED_TRACE("m = " + std::to_string(m) + (voll ? " voll" : " egalitaer") +
+                             ", Faktor " + std::to_string(faktor));
+                Stand st(m, voll);
+                const dimension d = st.d, dimG = st.dimG;
+                koeffizient **U = st.U, **G = st.G;
+                simplexarbeit& a = st.a;
+                basisinverse& I = a.inverse;
+                auto B = basissystem(a, U, d, G, dimG);
+                cl_RA det = determinante(B);
+                int64_t jetzt = 1;  // the factor of the inverse now
+                ASSERT_EQ(inverse_aufstellen(&a, U, d, G, dimG), !cln::zerop(det));
+                if (I.gueltig) {
+                    jetzt = inverse_skalieren(&a, faktor);
+                    inverse_pruefen(a, B, det, jetzt);
+                }
 
-            uint32_t zufall = 12345u + (uint32_t)m;
-            for (int schritt = 0; schritt < 600; schritt++) {
-                zufall = zufall * 1103515245u + 12345u;
-                const int32_t e = (int32_t)((zufall >> 8) % (uint32_t)(a.dimN1 + a.dimN2));
-                zufall = zufall * 1103515245u + 12345u;
-                const int32_t p = (int32_t)((zufall >> 8) % (uint32_t)(a.dimB1 + a.dimB2));
-                const int art = e >= a.dimN1 && p >= a.dimB1 ? 0
-                                : e < a.dimN1 && p < a.dimB1 ? 1
-                                : e < a.dimN1                ? 2
-                                                             : 3;
-                const bool vorher = I.gueltig;
-                inverse_nachfuehren(&a, U, d, G, dimG, e, p);
-                basisaustausch(&a, e, p);
-                B = basissystem(a, U, d, G, dimG);
-                det = determinante(B);
-                const bool regulaer = !cln::zerop(det);
-                if (vorher) {
-                    EXPECT_EQ(I.gueltig, regulaer) << "schritt " << schritt;
-                    if (regulaer) nachgefuehrt[art]++;
-                    else singulaer++;
+                uint32_t zufall = 12345u + (uint32_t)m;
+                for (int schritt = 0; schritt < 600; schritt++) {
+                    zufall = zufall * 1103515245u + 12345u;
+                    const int32_t e =
+                        (int32_t)((zufall >> 8) % (uint32_t)(a.dimN1 + a.dimN2));
+                    zufall = zufall * 1103515245u + 12345u;
+                    const int32_t p =
+                        (int32_t)((zufall >> 8) % (uint32_t)(a.dimB1 + a.dimB2));
+                    const int art = e >= a.dimN1 && p >= a.dimB1 ? 0
+                                    : e < a.dimN1 && p < a.dimB1 ? 1
+                                    : e < a.dimN1                ? 2
+                                                                 : 3;
+                    const bool vorher = I.gueltig;
+                    inverse_nachfuehren(&a, U, d, G, dimG, e, p);
+                    basisaustausch(&a, e, p);
+                    B = basissystem(a, U, d, G, dimG);
+                    det = determinante(B);
+                    const bool regulaer = !cln::zerop(det);
+                    if (vorher && faktor == 0) {
+                        // values may leave the range: dropped then
+                        EXPECT_TRUE(regulaer || !I.gueltig) << "schritt " << schritt;
+                        if (I.gueltig) amRand++;
+                    } else if (vorher) {
+                        EXPECT_EQ(I.gueltig, regulaer) << "schritt " << schritt;
+                        if (regulaer) nachgefuehrt[art]++;
+                        else singulaer++;
+                    }
+                    if (!I.gueltig && regulaer) {
+                        ASSERT_TRUE(inverse_aufstellen(&a, U, d, G, dimG));
+                        jetzt = inverse_skalieren(&a, faktor);
+                        aufgestellt++;
+                    }
+                    if (!regulaer) {
+                        EXPECT_FALSE(inverse_aufstellen(&a, U, d, G, dimG));
+                    }
+                    if (I.gueltig) inverse_pruefen(a, B, det, jetzt);
+                    if (HasFatalFailure()) return;
                 }
-                if (!I.gueltig && regulaer) {
-                    ASSERT_TRUE(inverse_aufstellen(&a, U, d, G, dimG));
-                    aufgestellt++;
+                // An exchange that passes the inverse by (as the clearing stage
+                // of simplex_weiter makes them) leaves it behind for good.
+                if (I.gueltig || inverse_aufstellen(&a, U, d, G, dimG)) {
+                    basisaustausch(&a, 0, 0);
+                    inverse_nachfuehren(&a, U, d, G, dimG, 0, 0);
+                    basisaustausch(&a, 0, 0);
+                    EXPECT_FALSE(I.gueltig);
+                    vorbei++;
                 }
-                if (!regulaer) {
-                    EXPECT_FALSE(inverse_aufstellen(&a, U, d, G, dimG));
-                }
-                if (I.gueltig) inverse_pruefen(a, B, det);
-                if (HasFatalFailure()) return;
-            }
-            // An exchange that passes the inverse by (as the clearing stage of
-            // simplex_weiter makes them) leaves it behind for good.
-            if (I.gueltig || inverse_aufstellen(&a, U, d, G, dimG)) {
-                basisaustausch(&a, 0, 0);
-                inverse_nachfuehren(&a, U, d, G, dimG, 0, 0);
-                basisaustausch(&a, 0, 0);
-                EXPECT_FALSE(I.gueltig);
-                vorbei++;
             }
         }
     }
+    EXPECT_GT(amRand, 0);
     for (int art = 0; art < 4; art++) EXPECT_GT(nachgefuehrt[art], 0) << "art " << art;
     EXPECT_GT(singulaer, 0);
     EXPECT_GT(aufgestellt, 0);
     EXPECT_GT(vorbei, 0);
+}
+
+// One row of an update, x := (f x - g y) / D, on either side of the bound
+// below which it is computed in double. With x = D a + g u and y = f u the
+// quotients are f a: each must come out exact, the result false exactly when
+// one leaves the machine range, and the OR of the new entries' magnitude bits
+// reported.
+TEST(Basisinverse, ZeileNachfuehren)
+{
+    struct Fall {
+        int64_t f, g, D;
+        std::vector<int64_t> a, u;
+        bool passt;
+    };
+    const int64_t z = 1;
+    const std::vector<Fall> faelle = {
+        // small values, D even and odd, of either sign
+        {7, -3, 2, {0, 1, -1, 5, -1000}, {4, -6, 0, 10, 2}, true},
+        {1, 1, -1, {3, -3, 0, 77}, {-5, 5, 9, 0}, true},
+        {3, 2, -1234567, {33333337, -33333331, 1}, {1000003, -999983, 7}, true},
+        // terms close to 2^51, still exact in double
+        {1, 1, 3, {(z << 48) - 7, -(z << 48) + 5}, {(z << 49) - 5, -(z << 49) + 11}, true},
+        // products past 2^53 that are not exact in double
+        {5, 1, 7, {(z << 49) + 1, -(z << 49) - 3}, {2, -6}, true},
+        {-5, 3, 2, {(z << 51) + 1, -(z << 51) - 3}, {1, -1}, true},
+        // products past 64 bits, quotients within
+        {(z << 40) + 1, 3, (z << 21) * 5, {z << 20, -12345}, {1, -1}, true},
+        // a quotient past 64 bits
+        {z << 40, 1, 1, {z << 30, 1}, {0, 0}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE("f = " + std::to_string(fall.f) + ", D = " + std::to_string(fall.D));
+        const int32_t n = (int32_t)fall.a.size();
+        std::vector<int64_t> x(n), y(n);
+        std::vector<double> yd(n);
+        uint64_t sx = 0, sy = 0;
+        for (int32_t k = 0; k < n; k++) {
+            x[k] = fall.D * fall.a[k] + fall.g * fall.u[k];
+            y[k] = fall.f * fall.u[k];
+            yd[k] = (double)y[k];
+            sx = std::max(sx, betrag(x[k]));
+            sy = std::max(sy, betrag(y[k]));
+        }
+        uint64_t bits = 0;
+        const bool passt = zeile_nachfuehren(x.data(), y.data(), yd.data(), n, fall.f, fall.g,
+                                             sx, sy, genauer_teiler(fall.D), &bits);
+        EXPECT_EQ(passt, fall.passt);
+        if (!fall.passt) continue;
+        for (int32_t k = 0; k < n; k++) {
+            EXPECT_TRUE((__int128)x[k] == (__int128)fall.f * fall.a[k])
+                << "k = " << k << ": " << x[k];
+            EXPECT_EQ(betragsbits(x[k]) & ~bits, 0u) << "k = " << k;
+        }
+    }
 }
 
 // Whenever quotiententest_entartet decides, quotiententest decides the same;

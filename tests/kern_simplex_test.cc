@@ -8,6 +8,8 @@
 // checks for feasibility and for equality of the dual and the primal value.
 // Unbounded programs come with a ray that the test checks.
 #include "kern.h"
+#include "inverse_skalieren.h"
+#include "simplex/simplex_intern.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,9 @@ struct Felder {
     Felder& operator=(const Felder&) = delete;
 };
 
-enum Routine { DUAL, PRIMAL, WEITER };
+// PRIMAL_GROSS: the primal simplex whose kept inverse of the start basis
+// system is set up first and scaled to the edge of the machine range.
+enum Routine { DUAL, PRIMAL, WEITER, PRIMAL_GROSS };
 
 struct Ergebnis {
     int code;
@@ -96,6 +100,18 @@ Ergebnis rechne(const LP& lp, const std::vector<int32_t>& start, Routine r,
     else if (r == PRIMAL)
         e.code = simplex(f.c, f.U, f.d, f.G, f.b, f.dimG, basis.data(), dimbasis,
                          xZ, xN, &e.schritte, maxschritte);
+    else if (r == PRIMAL_GROSS) {
+        // what simplex does, with the inverse set up and scaled before
+        simplexarbeit a;
+        simplexarbeit_anlegen(&a, f.U, f.d, f.dimG, basis.data(), dimbasis, true, __FILE__,
+                              __LINE__);
+        EXPECT_TRUE(inverse_aufstellen(&a, f.U, f.d, f.G, f.dimG));
+        inverse_skalieren(&a, 0);
+        e.schritte = 0;
+        e.code = simplex_iterieren(&a, f.c, f.U, f.d, f.G, f.b, f.dimG, basis.data(), xZ, xN,
+                                   &e.schritte, maxschritte);
+        simplexarbeit_freigeben(&a);
+    }
     else
         e.code = simplex_weiter(f.c, f.U, f.d, f.G, f.b, f.dimG, basis.data(),
                                 dimbasis, xZ, xN, &e.schritte, maxschritte, von, bis);
@@ -745,8 +761,31 @@ LP hilfsproblem(const LP& lp)
     return h;
 }
 
-// For real m: a start vertex from the auxiliary problem (simplex_weiter
-// clears the artificial columns), then the minimum and the maximum of every
+// A start vertex from the auxiliary problem (simplex_weiter clears the
+// artificial columns), its basis in the columns of lp; empty after a failure.
+std::vector<int32_t> startecke(const LP& lp)
+{
+    const int n = lp.n, g = (int)lp.G.size(), Z = (int)lp.U.size();
+    const LP h = hilfsproblem(lp);
+    std::vector<int32_t> startH;
+    for (int i = 0; i < g + Z; i++) startH.push_back(n + i);
+    const Ergebnis eh = rechne(h, startH, WEITER, 50000, n, n + g);
+    std::vector<int32_t> start;
+    EXPECT_EQ(eh.code, 0) << eh.ausgabe;
+    EXPECT_TRUE(optimal(h, eh.basis, eh.x));
+    EXPECT_EQ(zielwert(h, eh.x), 0);
+    for (int32_t v : eh.basis) {
+        EXPECT_FALSE(v >= n && v < n + g) << "artificial column left in the basis";
+        start.push_back(v < n ? v : v - g);
+    }
+    std::vector<cl_RA> x0;
+    EXPECT_TRUE(basisecke(lp, start, &x0));
+    EXPECT_TRUE(zulaessig(lp, x0));
+    if (testing::Test::HasFailure()) start.clear();
+    return start;
+}
+
+// For real m: a start vertex from the auxiliary problem, then the minimum and the maximum of every
 // weight from it, each certified. The egalitarian minimum of one weight is
 // reached a second way, by the dual simplex from a basis of independent
 // columns of G and all slacks, and must give the same value.
@@ -757,21 +796,8 @@ TEST(SimplexEchtesM, StarteckeUndAlleRichtungen)
             SCOPED_TRACE("m = " + std::to_string(m) + (voll ? " voll" : " egalitaer"));
             LP lp = system_von(m, voll);
             const int n = lp.n, g = (int)lp.G.size(), Z = (int)lp.U.size();
-            const LP h = hilfsproblem(lp);
-            std::vector<int32_t> startH;
-            for (int i = 0; i < g + Z; i++) startH.push_back(n + i);
-            const Ergebnis eh = rechne(h, startH, WEITER, 50000, n, n + g);
-            ASSERT_EQ(eh.code, 0) << eh.ausgabe;
-            EXPECT_TRUE(optimal(h, eh.basis, eh.x));
-            EXPECT_EQ(zielwert(h, eh.x), 0);
-            std::vector<int32_t> start;
-            for (int32_t v : eh.basis) {
-                ASSERT_FALSE(v >= n && v < n + g) << "artificial column left in the basis";
-                start.push_back(v < n ? v : v - g);
-            }
-            std::vector<cl_RA> x0;
-            ASSERT_TRUE(basisecke(lp, start, &x0));
-            ASSERT_TRUE(zulaessig(lp, x0));
+            const std::vector<int32_t> start = startecke(lp);
+            ASSERT_FALSE(start.empty());
 
             std::vector<cl_RA> minimum(n);
             for (int richtung = 0; richtung < n; richtung++)
@@ -832,6 +858,33 @@ TEST(SimplexEchtesM, StarteckeUndAlleRichtungen)
 // every 50th, the closing count.
 // The same run stopped at 50 exchanges ends with the count line and the
 // closing line of the limit.
+// Iterations from a kept inverse whose values lie at the edge of the machine
+// range (A and D times one large factor: the same inverse), so that its sums
+// leave the range: each is then computed another way, to the same values, so
+// the same choices, steps and vertex as from the inverse as set up.
+TEST(SimplexEchtesM, InverseAmRandDesBereichs)
+{
+    for (int m : {11, 16, 20}) {
+        SCOPED_TRACE("m = " + std::to_string(m));
+        LP lp = system_von(m, false);
+        const std::vector<int32_t> start = startecke(lp);
+        ASSERT_FALSE(start.empty());
+        for (int art = 0; art < 3; art++) {
+            lp.c.assign(lp.n, 0);
+            for (int j = 0; j < lp.n; j++) lp.c[j] = art == 0 ? 1 : (j * (3 + art)) % 7 - 3;
+            const Ergebnis e = rechne(lp, start, PRIMAL);
+            const Ergebnis gross = rechne(lp, start, PRIMAL_GROSS);
+            ASSERT_EQ(e.code, 0);
+            EXPECT_TRUE(optimal(lp, e.basis, e.x));
+            EXPECT_EQ(gross.code, e.code) << "art " << art;
+            EXPECT_EQ(gross.schritte, e.schritte) << "art " << art;
+            EXPECT_EQ(gross.basis, e.basis) << "art " << art;
+            EXPECT_EQ(gross.x, e.x) << "art " << art;
+            EXPECT_EQ(gross.ausgabe, e.ausgabe) << "art " << art;
+        }
+    }
+}
+
 TEST(SimplexEchtesM, FortschrittUeberFuenfzigAustausche)
 {
     const LP lp = system_von(40, false);

@@ -45,9 +45,14 @@ bool inverse_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
         vorher = genauer_teiler(pivot);
     }
     const int32_t K = I.kapazitaet;
+    uint64_t bits = 0;
     for (int32_t l = 0; l < n; l++)
-        for (int32_t i = 0; i < n; i++)
-            I.A[(size_t)l * K + i] = M[(size_t)l * breite + n + i];
+        for (int32_t i = 0; i < n; i++) {
+            const int64_t x = M[(size_t)l * breite + n + i];
+            I.A[(size_t)l * K + i] = x;
+            bits |= betragsbits(x);
+        }
+    I.schranke = bits + 1;
     I.D = vorher.D;
     I.n = n;
     I.stand = a->austausche;

@@ -144,6 +144,16 @@ struct genauer_teiler {
     }
 };
 
+// |x|, and x ^ (x >> 63) (|x| or |x| - 1), whose OR over a vector plus 1
+// bounds the magnitudes of its entries.
+inline uint64_t betrag(int64_t x) { return x < 0 ? -(uint64_t)x : (uint64_t)x; }
+inline uint64_t betragsbits(int64_t x) { return (uint64_t)(x ^ (x >> 63)); }
+// A bound of magnitudes computed in 128 bits that lies in the machine range.
+inline bool im_bereich(unsigned __int128 schranke)
+{
+    return schranke <= (unsigned __int128)schnellgrenze;
+}
+
 inline const cl_I& exakt(const cl_I& x) { return x; }
 inline cl_I exakt(maschinenzahl x) { return cl_I((long long)x.w); }
 
@@ -242,12 +252,24 @@ struct basisinverse {
     int32_t wartezeit = 0;  // iterations before the next attempt to set it up
     int64_t D = 0;
     std::vector<int64_t> A;
+    uint64_t schranke = 0;  // no entry of A is larger in magnitude: sums of
+                            // products with A below the machine range by
+                            // this bound need no test term by term
     std::vector<int64_t> hilf, hilf2;  // work vectors of the updates (hilf
                                        // of the dual values as well)
     std::vector<int64_t> arbeit;       // work matrix of inverse_aufstellen
     std::vector<int32_t> stelle;       // per structural column: its B1
                                        // position during an update, else -1
+    std::vector<std::pair<int32_t, koeffizient>> glieder;  // of one update
+    std::vector<double> doppelt;                            // of one update
 };
+// x[k] := (f x[k] - g y[k]) / D for k < n and D = teiler.D, each quotient
+// exact; before, |x[k]| <= sx and |y[k]| <= sy, and yd[k] is y[k] in double.
+// False when a quotient leaves [-schnellgrenze, schnellgrenze]; *bits takes
+// the OR of betragsbits of the new entries.
+bool zeile_nachfuehren(int64_t* x, const int64_t* y, const double* yd, int32_t n,
+                       int64_t f, int64_t g, uint64_t sx, uint64_t sy,
+                       const genauer_teiler& teiler, uint64_t* bits);
 struct simplexarbeit;
 // Sets up A and D from scratch (fraction-free Gauss-Jordan elimination) for
 // the current basis system; false, and not gueltig, when it is singular or a

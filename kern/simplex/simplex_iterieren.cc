@@ -31,12 +31,18 @@ void dualwerte_invers(simplexarbeit* a, const koeffizient* c, dimension d,
     // the order of l, as it would entry by entry.
     int64_t* S = I.hilf.data();
     for (int32_t i = 0; i < n; i++) S[i] = 0;
+    uint64_t summe = 0;
+    for (int32_t l = 0; l < n; l++) summe += betrag(c[a->B1[l]]);
+    const bool ohneTest = im_bereich((unsigned __int128)summe * I.schranke);
     for (int32_t l = 0; l < n; l++) {
-        const maschinenzahl cl = c[a->B1[l]];
-        if (zerop(cl)) continue;
+        const int64_t cl = c[a->B1[l]];
+        if (cl == 0) continue;
         const int64_t* Al = &I.A[(size_t)l * K];
-        for (int32_t i = 0; i < n; i++)
-            S[i] = (maschinenzahl(S[i]) + cl * maschinenzahl(Al[i])).w;
+        if (ohneTest)
+            for (int32_t i = 0; i < n; i++) S[i] += cl * Al[i];
+        else
+            for (int32_t i = 0; i < n; i++)
+                S[i] = (maschinenzahl(S[i]) + maschinenzahl(cl) * maschinenzahl(Al[i])).w;
     }
     for (int32_t i = 0; i < n; i++) {
         const int32_t k = i < dimG.zeilen ? d.zeilen + i : a->N2[i - dimG.zeilen] - d.spalten;
@@ -58,17 +64,28 @@ void invers_loesen(simplexarbeit* a, int32_t k, bool einzeln,
     const int32_t n = I.n, K = I.kapazitaet;
     const maschinenzahl* r = z.rsZ[k];
     int32_t anzahl = 0;
+    unsigned __int128 summe = 0;
     for (int32_t i = 0; i < n; i++)
-        if (!zerop(r[i])) a->nichtnull[anzahl++] = i;
+        if (!zerop(r[i])) {
+            a->nichtnull[anzahl++] = i;
+            summe += betrag(r[i].w);
+        }
+    const bool ohneTest = im_bereich(summe * I.schranke);
     const int64_t vorzeichen = I.D < 0 ? -1 : 1;
     int64_t teiler = I.D < 0 ? -I.D : I.D;
     for (int32_t l = 0; l < n; l++) {
         const int64_t* Al = &I.A[(size_t)l * K];
         maschinenzahl S = 0;
-        for (int32_t t = 0; t < anzahl; t++) {
-            const int32_t i = a->nichtnull[t];
-            S = S + r[i] * maschinenzahl(Al[i]);
-        }
+        if (ohneTest)
+            for (int32_t t = 0; t < anzahl; t++) {
+                const int32_t i = a->nichtnull[t];
+                S.w += r[i].w * Al[i];
+            }
+        else
+            for (int32_t t = 0; t < anzahl; t++) {
+                const int32_t i = a->nichtnull[t];
+                S = S + r[i] * maschinenzahl(Al[i]);
+            }
         xZ[l] = vorzeichen * S.w;
         if (!einzeln && teiler != 1) teiler = std::gcd(teiler, S.w);
     }
