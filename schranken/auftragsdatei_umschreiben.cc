@@ -116,7 +116,7 @@ int auftragsdatei_umschreiben(const char* pfad,
         ziel = aufgeloest;
         free(aufgeloest);
     }
-    const std::string zwischenname = ziel + ".tmp." + std::to_string((long)getpid());
+    const std::string zwischenname = zwischendateiname(ziel, (long)getpid());
     const std::string sperrname = ziel + ".lock";
 
     struct stat art;

@@ -82,6 +82,8 @@ richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparamete
     if (s->W < Z) {
         int32_t verletzt;
         do {
+            // A signal during the last solve: no further correction round.
+            if (abbruch_signal != 0) break;
             verletzt = verletzte_zeilen_zaehlen(s, 6);
             if (verletzt == 0) {
                 printf("--> gefundene Ecke zulaessig.\n");
@@ -130,7 +132,7 @@ richtungsergebnis richtung_optimieren(schnellzustand* s, const richtungsparamete
                     if (Fehlerwert == 0) simplexzeile_drucken(schritte, i, 0);
                 }
             }
-        } while (verletzt > 0 && s->W < Z && Fehlerwert == 0 && abbruch_signal == 0);
+        } while (verletzt > 0 && s->W < Z && Fehlerwert == 0);
         // A signal: the job ends, the direction is of no use.
         if (abbruch_signal != 0) return RICHTUNG_ABGEBROCHEN;
     }

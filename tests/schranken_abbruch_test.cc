@@ -253,7 +253,6 @@ int arbeiter_im_kind(long k)
 // run, from the claim of the first job to the claim that finds nothing left.
 TEST_F(Abbruch, SignalLegtDenAuftragZurueckOderTraegtIhnEin)
 {
-    ASSERT_EQ(mkdir("daten.schnell", 0777), 0);
     struct job {
         const char *offen, *fertig, *name;
         std::vector<std::string> staemme;

@@ -41,7 +41,7 @@ class Auftragsdatei : public MitErgebnisverzeichnissen {
 };
 
 // The name of this process's copy of the job file.
-std::string kopie_name() { return "schranken.config.txt.tmp." + std::to_string((long)getpid()); }
+std::string kopie_name() { return zwischendateiname("schranken.config.txt", (long)getpid()); }
 
 // Whether a copy of the job file, of any worker, is left in the directory.
 bool kopie_uebrig()

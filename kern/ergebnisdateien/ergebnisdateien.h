@@ -42,8 +42,9 @@ int ergebnisart_vollstaendig(ergebnisart art);
 // the triple of kind art for m.
 std::string ergebnisdateiname(const std::string& verzeichnis, ergebnisart art, int m,
                               dateiteil teil);
-// The temporary name of the result file name for the writer with process id
-// pid: name + ".tmp." + pid.
+// The temporary name of the file name (a result file, or the job file that
+// the worker rewrites) for the writer with process id pid: name + ".tmp." +
+// pid.
 std::string zwischendateiname(const std::string& name, long pid);
 // Whether name (without directory) is the temporary name of a result file.
 int ist_zwischendatei(const char* name);

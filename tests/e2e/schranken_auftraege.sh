@@ -50,7 +50,7 @@ ENDE
 vergleiche auftraege.erwartet schranken.config.txt
 maskiere < ausgabe.txt > ausgabe.maskiert
 vergleiche "$daten/auftraege.ausgabe" ausgabe.maskiert
-[ ! -e schranken.config.txt.tmp ] || fehler "temporaere Kopie uebrig"
+[ -z "$(ls -d schranken.config.txt.tmp* 2>/dev/null)" ] || fehler "temporaere Kopie uebrig"
 
 # Only the triples of the jobs that ran; e 4 writes none.
 ls daten > dateien.txt
