@@ -5,7 +5,9 @@
 // A result file that is not the worker's (not of the form, another m in its
 // summary, no regular file, not readable) is named on standard error with
 // what is wrong, and the report shows it as missing (its gap symbol); a file
-// that does not exist is shown as missing without a word.
+// that does not exist is shown as missing without a word. Two reports judge
+// such files themselves: the verification report (-u) shows a file not of
+// the form as incomplete (1), and -e/-ve end with status 1.
 #ifndef BERICHT_H
 #define BERICHT_H
 

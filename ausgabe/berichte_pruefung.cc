@@ -1,6 +1,5 @@
 #include "berichte_pruefung.h"
 
-#include <cmath>
 
 #include "bericht.h"
 
@@ -76,10 +75,10 @@ static int zeittabelle(int von, int bis, int vollstaendig)
         }
         zusammenfassung zmin, zmax;
         const int hatmin = zusammenfassung_holen(artmin, m, &zmin);
-        const double zeit_min = fabs(zmin.zeit);
+        const double zeit_min = zmin.zeit;
         if (hatmin) summe_min += zeit_min;
         const int hatmax = zusammenfassung_holen(artmax, m, &zmax);
-        const double zeit_max = fabs(zmax.zeit);
+        const double zeit_max = zmax.zeit;
         if (hatmax) summe_max += zeit_max;
         printf("%d\t", m);
         if (hatmin)

@@ -34,8 +34,8 @@ static int abschnitt(ergebnisart art, int m)
     printf("In der i-ten Zeile steht die Ecke, die gefunden wurde, als in die "
            "Richtung i %s wurde:\n",
            minimum ? "minimiert" : "maximiert");
-    const int n = t.n;
-    for (int k = 0; k < n * n; k++)
+    const size_t n = (size_t)t.n;
+    for (size_t k = 0; k < t.Z.size(); k++)
         wert_drucken(t.Z[k], t.N[k], k % n < n - 1 ? "\t" : "\n");
     return 1;
 }

@@ -35,7 +35,7 @@ protected:
     }
     // The summary e.min.8.txt (or of kind art, m) written with inhalt and read.
     lesestand summe(const std::string& inhalt, zusammenfassung* z, lesefehler* f,
-                              ergebnisart art = E_MIN, int m = 8)
+                    ergebnisart art = E_MIN, int m = 8)
     {
         datei(ergebnisdateiname("", art, m, ZUSAMMENFASSUNG), inhalt);
         return zusammenfassung_lesen(ordner, art, m, z, f);
@@ -187,8 +187,8 @@ TEST_F(Ergebnisleser, ZusammenfassungZeit)
     for (const fall& f : faelle) {
         zusammenfassung z;
         lesefehler fehler;
-        ASSERT_EQ(summe(std::string("m = 8\nmaximum = 3/1\nCPU-Zeit = ") + f.zeile + "\n",
-                                  &z, &fehler, E_MAX),
+        ASSERT_EQ(summe(std::string("m = 8\nmaximum = 3/1\nCPU-Zeit = ") + f.zeile + "\n", &z,
+                        &fehler, E_MAX),
                   GELESEN)
             << f.zeile;
         EXPECT_EQ(z.sekunden, f.sekunden);
@@ -239,9 +239,9 @@ TEST_F(Ergebnisleser, TabellenForm)
         // a duplicated line, a value beyond n x n
         {"1\t2\n1\t2\n3\t4\n", "1\t1\n1\t5\n", 0, "Z", "Zeile 3, Spalte 1: mehr als 2 x 2 Werte"},
         {"1\t2\n3\t4\n", "1\t1\n1\t5\n7\n", 1, "N", "Zeile 3, Spalte 1: mehr als 2 x 2 Werte"},
-        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2"},
         // the verification report judges a zero denominator on the diagonal
         // itself; off the diagonal the pair is not the worker's
+        {"1\t2\n3\t4\n", "1\t0\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 2: Nenner 0 unter Zaehler 2"},
         {"1\t2\n3\t4\n", "0\t1\n1\t5\n", 1, "", ""},
         {"1\t2\n3\t4\n", "1\t1\n0\t5\n", 1, "ZN", "Zeile 2, Spalte 1: Nenner 0 unter Zaehler 3"},
         {"1\t2\n3\t4\n", "0\t1\n1\t5\n", 0, "ZN", "Zeile 1, Spalte 1: Nenner 0 unter Zaehler 1"},

@@ -12,7 +12,7 @@
 // white space of any kind between the values (blanks for tabs, a table on
 // one line and a file without its final newline are the same file). A file
 // is opened without blocking and read only when it is a regular file; each
-// is read once, and its form is checked while it is read.
+// is read once, whole, and then its form is checked.
 #ifndef ERGEBNISDATEIEN_H
 #define ERGEBNISDATEIEN_H
 
@@ -93,17 +93,18 @@ struct tabellenpaar {
 };
 
 // Reads the summary of kind art for m from verzeichnis. GELESEN with *z
-// filled; FEHLT; FEHLERHAFT with *f when the file is not of the form or
-// names another m (*z then holds zeros).
+// filled; FEHLT with f->datei the missing file; FEHLERHAFT with *f when the
+// file is not of the form or names another m (*z then holds zeros).
 lesestand zusammenfassung_lesen(const std::string& verzeichnis, ergebnisart art, int m,
                                 zusammenfassung* z, lesefehler* f);
 
 // Reads the numerator and the denominator table of kind art for m from
 // verzeichnis (the numerator table first; the denominator table is not
 // opened when the numerator table is missing). GELESEN with *t filled;
-// FEHLT; FEHLERHAFT with *f (t->Z and t->N then empty). With diagonale_frei
-// a denominator 0 under a numerator other than 0 is accepted on the
-// diagonal, which the verification report judges itself.
+// FEHLT with f->datei the missing file; FEHLERHAFT with *f (t->Z and t->N
+// then empty). With diagonale_frei a denominator 0 under a numerator other
+// than 0 is accepted on the diagonal, which the verification report judges
+// itself. m is at least 2.
 lesestand tabellen_lesen(const std::string& verzeichnis, ergebnisart art, int m,
                          int diagonale_frei, tabellenpaar* t, lesefehler* f);
 
