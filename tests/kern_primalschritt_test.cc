@@ -199,6 +199,44 @@ TEST(Basisinverse, UeberVieleAustausche)
     EXPECT_GT(vorbei, 0);
 }
 
+// The list of zero slacks (and the count of negative ones) follows the basic
+// values taken over, but not values left by an overflow of the slacks in
+// machine integers: they are no basic values, and the list serves the exact
+// values as well.
+TEST(Primalschritt, NullschlupfNachUeberlauf)
+{
+    Stand st(13, 0);
+    simplexarbeit& a = st.a;
+    simplexzahlen<maschinenzahl>& z = a.schnell;
+    // the value of B1 position l times wert (1, -1, 0 in turn)
+    auto uebernehmen = [&](int64_t wert) {
+        for (int32_t l = 0; l < a.dimB1; l++) {
+            z.lsZ[0][l] = (1 - l % 3) * wert;
+            z.lsN[0][l] = 1;
+        }
+        ueberlauf = false;
+        basiswerte_uebernehmen<maschinenzahl>(&a, st.U, st.d, 0);
+        const bool ueber = ueberlauf;
+        ueberlauf = false;
+        return ueber;
+    };
+    // all values 0: every basic slack is 0
+    ASSERT_FALSE(uebernehmen(0));
+    EXPECT_EQ((int32_t)a.nullschlupf.size(), a.dimB2);
+    EXPECT_EQ(a.negativ, 0);
+    // small values: slacks of value 0, and negative ones
+    ASSERT_FALSE(uebernehmen(1));
+    const std::vector<int32_t> liste = a.nullschlupf, stellen = a.nullstelle;
+    const int32_t negativ = a.negativ;
+    ASSERT_LT((int32_t)liste.size(), a.dimB2);
+    ASSERT_GT(negativ, 0);
+    // values whose slacks leave 64 bits
+    ASSERT_TRUE(uebernehmen((int64_t)1 << 62));
+    EXPECT_EQ(a.nullschlupf, liste);
+    EXPECT_EQ(a.nullstelle, stellen);
+    EXPECT_EQ(a.negativ, negativ);
+}
+
 // One row of an update, x := (f x - g y) / D, on either side of the bound
 // below which it is computed in double. With x = D a + g u and y = f u the
 // quotients are f a: each must come out exact, the result false exactly when

@@ -13,6 +13,9 @@ void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
         z.xbN[l] = z.lsN[k][l];
     }
     schlupfwerte<T>(a, U, d, -1);
+    // A machine attempt that overflowed leaves the list of zero slacks to the
+    // values it was made for.
+    if (uebergelaufen<T>()) return;
     a->nullschlupf.clear();
     a->negativ = 0;
     for (int32_t p = 0; p < a->dimB2; p++) {

@@ -383,7 +383,8 @@ void rechte_seiten_aufstellen(simplexarbeit* a, koeffizient** U, dimension d,
                               dimension dimG, const int32_t* spalten,
                               int32_t anzahl);
 // Solution k of basissystem_mehrfach as basic values into xbZ/xbN (slack
-// values into xbZB2/xbNB2 as well).
+// values into xbZB2/xbNB2 as well), and the list of zero slacks from them;
+// after an overflow of the slack values the list stays as it was.
 template <class T>
 void basiswerte_uebernehmen(simplexarbeit* a, koeffizient** U, dimension d,
                             int32_t k);

@@ -176,6 +176,9 @@ primalwahl primal_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** 
     if (uebergelaufen<T>()) return w;
     if (neu) {
         basiswerte_uebernehmen<T>(a, U, d, 0);
+        // values left by an overflow are not the basic values: the next
+        // attempt solves them again
+        if (uebergelaufen<T>()) return w;
         z.wertegueltig = regulaer;
     }
     if (w.eintritt < 0 || uebergelaufen<T>()) return w;
