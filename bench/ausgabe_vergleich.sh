@@ -13,7 +13,7 @@
 #    must print the same standard output and the same assertion message (its
 #    source position masked) and end with status 1.
 set -uo pipefail
-neu="$(cd "$1" && pwd)"
+neu="$(cd "${1:?usage: ausgabe_vergleich.sh BIN REFERENZ_BIN}" && pwd)"
 ref="$(cd "${2:?usage: ausgabe_vergleich.sh BIN REFERENZ_BIN}" && pwd)"
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT

@@ -27,7 +27,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-git -C "$quellen" worktree add --detach "$arbeit/alt" "$commit" > /dev/null 2>&1
+git -C "$quellen" worktree add --detach "$arbeit/alt" "$commit" > /dev/null
 for seite in alt neu; do
     quelle="$arbeit/alt"
     [ "$seite" = neu ] && quelle="$quellen"

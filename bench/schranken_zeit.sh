@@ -9,7 +9,7 @@ quellen="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$quellen/build}"
 build="$(cd "$build" && pwd)"
 shift || true
-liste="${*:-10 20 30}"
+liste="${*:-10 20 29}"
 codes="${CODES:-e ve}"
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT

@@ -50,8 +50,9 @@ int schranken_einzeln(int pfadmodus, std::vector<std::string>* gesperrt)
                 code, a.mtext.c_str(), a.mtext.c_str(), code, auftragsarten[a.art].verzeichnis);
         return 2;
     }
-    // When the outcome cannot be recorded the line stays claimed and the
-    // worker stops. A job stopped by a signal gets its open line back.
+    // When the job file cannot be rewritten the line stays claimed and the
+    // worker stops; when the claimed line is gone, that is reported and the
+    // worker goes on. A job stopped by a signal gets its open line back.
     const int eingetragen = auftrag_abschliessen(
         pfad, &a, ergebnis == ERGEBNIS_ABGEBROCHEN ? AUFTRAG_OFFEN : ergebnis == 1);
     fflush(stdout);

@@ -103,7 +103,8 @@ void zeile_und_preise(simplexarbeit* a, const koeffizient* c, koeffizient** U,
 // The dual ratio test. On a regular basis system the leaving row and the
 // reduced costs come from zeile_und_preise; otherwise from the representation
 // of every non-basic column (rechts: the basic solution, then every non-basic
-// column, N1, then N2), solved with the elimination as it stands.
+// column, N1, then N2), the basis system set up and eliminated again for all
+// of them.
 template <class T>
 dualwahl dual_waehlen(simplexarbeit* a, const koeffizient* c, koeffizient** U,
                       dimension d, koeffizient** G, const koeffizient* b,

@@ -144,13 +144,9 @@ void inverse_nachfuehren(simplexarbeit* a, koeffizient** U, dimension d,
         const koeffizient delta = U[t - d.spalten][j];
         inverse_mal_spalte(j);
         zeile_mal_inverse(t);
-        // r^T A c = v . c over the rows of B
+        // r^T A c = r . w over the entries of r, which glieder still holds
         __int128 S = (__int128)delta * I.D;
-        for (int32_t i = 0; i < n; i++) {
-            const koeffizient c =
-                i < dimG.zeilen ? G[i][j] : U[a->N2[i - dimG.zeilen] - d.spalten][j];
-            if (c != 0) S -= (__int128)c * v[i];
-        }
+        for (const auto& [l, c] : glieder) S -= (__int128)c * w[l];
         neuD = eintrag(S);
         if (!passt || neuD == 0) return;
         doppelt(v.data());

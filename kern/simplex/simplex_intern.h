@@ -1,6 +1,6 @@
 // Inside of the exact simplex family: the work state of one call, the machine-
 // integer fast path and the helpers of the iterations. The programs need none
-// of it; they call dualersimplex, simplex and simplex_weiter of kern.h.
+// of it; they call dualersimplex, simplex and simplex_weiter of simplex.h.
 #ifndef SIMPLEX_INTERN_H
 #define SIMPLEX_INTERN_H
 

@@ -3,8 +3,6 @@
 // The containers give their memory back; the pointers into them are cleared.
 void simplexarbeit_freigeben(simplexarbeit* a)
 {
-    zerlegung_freigeben(&a->exakt.basiszerlegung);
-    zerlegung_freigeben(&a->schnell.basiszerlegung);
     a->exakt = simplexzahlen<cl_I>();
     a->schnell = simplexzahlen<maschinenzahl>();
     a->inverse = basisinverse();
